@@ -1,0 +1,92 @@
+// Microseconds per tick of the real clock face, with the picture off and on, against a bare loop
+// that only formats the time and draws it. One run prints the ratios.
+#include "core/draw_time.h"
+#include "core/frm_main.h"
+#include "platform/app.h"
+#include "platform/bmp.h"
+#include "platform/clock.h"
+#include "platform/surface.h"
+#include "skin/skins.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kTicks = 2000;
+
+void writeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD put = 0;
+    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    CloseHandle(h);
+}
+
+double microsecondsPerTick(const std::function<void()>& tick) {
+    LARGE_INTEGER f, a, b;
+    QueryPerformanceFrequency(&f);
+    for (int i = 0; i < 50; ++i) tick();
+    QueryPerformanceCounter(&a);
+    for (int i = 0; i < kTicks; ++i) tick();
+    QueryPerformanceCounter(&b);
+    return static_cast<double>(b.QuadPart - a.QuadPart) * 1e6 / static_cast<double>(f.QuadPart) / kTicks;
+}
+
+void useLook(bool picture) {
+    skin::SkinRecord r;
+    r.FontName = skin::fitFontName(L"Arial");
+    r.FontSize = 12;
+    r.Bold = -1;
+    r.ForeColor = 0x00F0F0F0;
+    r.BackColor = 0x00302820;
+    r.ShowPicture = picture ? -1 : 0;
+    r.Width = 1050;
+    r.Height = 450;
+    writeFile(skin::dataFilePath(), skin::encodeSkin(r, CP_ACP));
+    core::frmMain.unload();
+    platform::runIdleWork();
+    core::frmMain().show();
+    core::frmMain().tmrTime->setEnabled(false);
+}
+
+}  // namespace
+
+int wmain() {
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    OleInitialize(nullptr);
+    CreateDirectoryW((platform::appFolder() + L"\\Data").c_str(), nullptr);
+    writeFile(skin::pictureFilePath(), platform::encodeBmp(70, 30, std::vector<uint32_t>(70 * 30, 0x203040)));
+
+    // The bare loop: format the time, draw it on a memory surface, put it on the screen.
+    useLook(false);
+    HWND window = core::frmMain().Picture1->hwnd();
+    platform::Surface surface(70, 30, RGB(0x20, 0x28, 0x30));
+    HFONT font = CreateFontW(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    const double bare = microsecondsPerTick([&] {
+        const std::wstring text = core::faceText(platform::timeText());
+        surface.fill(RGB(0x20, 0x28, 0x30));
+        HGDIOBJ old = SelectObject(surface.dc(), font);
+        SetBkMode(surface.dc(), TRANSPARENT);
+        TextOutW(surface.dc(), 0, 0, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(surface.dc(), old);
+        HDC dc = GetDC(window);
+        BitBlt(dc, 0, 0, 70, 30, surface.dc(), 0, 0, SRCCOPY);
+        ReleaseDC(window, dc);
+    });
+    DeleteObject(font);
+
+    const double off = microsecondsPerTick([] { core::frmMain().tmrTime_Timer(); });
+    useLook(true);
+    const double on = microsecondsPerTick([] { core::frmMain().tmrTime_Timer(); });
+
+    wprintf(L"bare loop        %8.1f us/tick\n", bare);
+    wprintf(L"face, no picture %8.1f us/tick  (%.2f x bare)\n", off, off / bare);
+    wprintf(L"face, picture    %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "core/draw_time.h"
+
+#include "core/frm_main.h"
+#include "platform/clock.h"
+
+namespace core {
+namespace {
+constexpr size_t kDroppedCharacters = 3;
+}
+
+std::wstring faceText(const std::wstring& longTime) {
+    return longTime.size() > kDroppedCharacters ? longTime.substr(0, longTime.size() - kDroppedCharacters)
+                                                : std::wstring();
+}
+
+void DrawTime(platform::PictureBox& target) {
+    const std::wstring text = faceText(platform::timeText());
+    frmMain().show();
+    target.cls();
+    target.print(text);
+    frmMain().refresh();
+}
+
+}  // namespace core

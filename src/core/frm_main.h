@@ -1,0 +1,32 @@
+#pragma once
+// The clock face: a borderless form with the picture box the time is drawn on and its timer.
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "platform/timer.h"
+
+#include <functional>
+#include <memory>
+
+namespace core {
+
+class FrmMain : public platform::Form {
+public:
+    FrmMain();
+
+    std::unique_ptr<platform::PictureBox> Picture1;
+    std::unique_ptr<platform::Timer> tmrTime;
+
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void tmrTime_Timer();
+
+protected:
+    void createControls() override;
+    void onLoad() override;
+};
+
+inline platform::FormInstance<FrmMain> frmMain;
+
+// Shows the popup menu; the right click on the face calls it. Set once the menu exists.
+inline std::function<void()> showPopupMenu;
+
+}  // namespace core

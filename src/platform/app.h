@@ -1,0 +1,40 @@
+#pragma once
+// The program as a whole: its folder, its single-instance lock, its event loop and its end.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+HINSTANCE programInstance();
+
+// The folder that holds the executable, without a trailing backslash.
+std::wstring appFolder();
+
+// True when another copy was already running when this copy first asked.
+bool previousInstance();
+
+// Runs `start` as the first event, then the event loop until the program ends.
+int runProgram(const std::function<void()>& start);
+
+// Runs queued work (forms unloaded from their own handlers are freed here).
+void runIdleWork();
+
+// Queues work for the loop's next turn, after the current handler has returned.
+void deferToLoop(std::function<void()> work);
+
+// Pumps messages for at most `milliseconds`, or until `done` answers true. For tests and for
+// waiting without blocking the event loop.
+bool pumpMessagesUntil(const std::function<bool()>& done, unsigned milliseconds);
+
+// Ends the program at once: no unload handler runs.
+[[noreturn]] void endProgram(int exitCode);
+
+// A message box with the error icon and OK; the title is the program's when none is given.
+void showErrorMessage(const std::wstring& text, const std::wstring& title = L"Vesmira");
+
+// The system's own words for an error code, or empty.
+std::wstring systemErrorText(unsigned long code);
+
+}  // namespace platform

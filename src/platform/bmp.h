@@ -1,0 +1,10 @@
+#pragma once
+// Writes Windows bitmap files: 32-bit pixels 0x00RRGGBB in rows from the top.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<uint32_t>& topDownPixels);
+
+}  // namespace platform

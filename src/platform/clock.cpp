@@ -1,0 +1,32 @@
+#include "platform/clock.h"
+
+namespace platform {
+namespace {
+std::optional<SYSTEMTIME>& fixedNow() {
+    static std::optional<SYSTEMTIME> time;
+    return time;
+}
+}  // namespace
+
+SYSTEMTIME localNow() {
+    if (fixedNow()) return *fixedNow();
+    SYSTEMTIME time;
+    GetLocalTime(&time);
+    return time;
+}
+
+void setNowForTest(std::optional<SYSTEMTIME> time) { fixedNow() = time; }
+
+std::wstring longTimeText(const SYSTEMTIME& time, const wchar_t* locale) {
+    wchar_t buffer[128];
+    const int n = GetTimeFormatEx(locale, 0, &time, nullptr, buffer, 128);
+    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+}
+
+std::wstring shortDateText(const SYSTEMTIME& time, const wchar_t* locale) {
+    wchar_t buffer[128];
+    const int n = GetDateFormatEx(locale, DATE_SHORTDATE, &time, nullptr, buffer, 128, nullptr);
+    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+}
+
+}  // namespace platform

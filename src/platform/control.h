@@ -1,0 +1,29 @@
+#pragma once
+// Base of the controls placed on forms: a child window with a place in pixels.
+#include "platform/window.h"
+
+namespace platform {
+
+class Control : public Window {
+public:
+    // Place in pixels, relative to the parent's client area.
+    RECT place() const;
+    void move(int left, int top, int width, int height);
+    int widthPixels() const;
+    int heightPixels() const;
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    bool visible() const;
+    void setVisible(bool visible);
+};
+
+// Mouse button and shift codes as the events carry them.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+int mouseButtonsOf(WPARAM keyState);
+int shiftStateOf(WPARAM keyState);
+int shiftStateNow();
+
+}  // namespace platform

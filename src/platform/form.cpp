@@ -1,0 +1,182 @@
+#include "platform/form.h"
+
+#include "platform/errors.h"
+#include "platform/screen.h"
+#include "platform/timer.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"VesmiraForm";
+
+DWORD styleOf(const FormDesign& d) {
+    DWORD style = WS_CLIPCHILDREN;
+    switch (d.border) {
+        case FormBorder::None: style |= WS_POPUP; break;
+        case FormBorder::FixedSingle: style |= WS_POPUP | WS_CAPTION | WS_BORDER; break;
+        case FormBorder::Sizable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
+        case FormBorder::FixedDialog: style |= WS_POPUP | WS_DLGFRAME; break;
+    }
+    const bool titled = d.border != FormBorder::None && (!d.caption.empty() || d.controlBox);
+    if (d.border == FormBorder::FixedDialog && titled) style |= WS_CAPTION;
+    if (titled && d.controlBox) style |= WS_SYSMENU;
+    if (titled && d.minButton) style |= WS_MINIMIZEBOX;
+    if (titled && d.maxButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD exStyleOf(const FormDesign& d) {
+    DWORD ex = d.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    if (d.border == FormBorder::FixedDialog) ex |= WS_EX_DLGMODALFRAME;
+    return ex;
+}
+
+int toPixelsX(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
+int toPixelsY(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
+int toTwipsX(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelX())); }
+int toTwipsY(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelY())); }
+
+}  // namespace
+
+Form::Form(FormDesign design) : design_(std::move(design)) {}
+
+Form::~Form() = default;
+
+void Form::load(std::function<void()> requestUnload) {
+    requestUnload_ = std::move(requestUnload);
+    const DWORD style = styleOf(design_);
+    const DWORD exStyle = exStyleOf(design_);
+    RECT outer{0, 0, toPixelsX(design_.clientWidth), toPixelsY(design_.clientHeight)};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const int cx = outer.right - outer.left;
+    const int cy = outer.bottom - outer.top;
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+    if (design_.startUp == StartUpPosition::Manual) {
+        x = toPixelsX(design_.left);
+        y = toPixelsY(design_.top);
+    } else if (design_.startUp == StartUpPosition::CenterScreen) {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        x = work.left + (work.right - work.left - cx) / 2;
+        y = work.top + (work.bottom - work.top - cy) / 2;
+    }
+    createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x == CW_USEDEFAULT ? cx : x + cx,
+                                                        y == CW_USEDEFAULT ? cy : y + cy},
+              design_.caption.c_str());
+    if (x == CW_USEDEFAULT) SetWindowPos(hwnd(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    createControls();
+    layoutAligned();
+    onLoad();
+}
+
+void Form::unloadNow() {
+    onUnload();
+    timers_.clear();
+    destroyWindow();
+}
+
+void Form::show() {
+    ShowWindow(hwnd(), SW_SHOW);
+}
+
+void Form::hide() { ShowWindow(hwnd(), SW_HIDE); }
+
+bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+
+void Form::refresh() {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+RECT Form::windowRect() const {
+    RECT r{};
+    GetWindowRect(hwnd(), &r);
+    if (HWND parent = GetParent(hwnd()); parent && (GetWindowLongW(hwnd(), GWL_STYLE) & WS_CHILD))
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void Form::placeWindow(int x, int y, int cx, int cy) {
+    SetWindowPos(hwnd(), nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Form::left() const { return toTwipsX(windowRect().left); }
+int Form::top() const { return toTwipsY(windowRect().top); }
+int Form::width() const { const RECT r = windowRect(); return toTwipsX(r.right - r.left); }
+int Form::height() const { const RECT r = windowRect(); return toTwipsY(r.bottom - r.top); }
+
+void Form::setLeft(int twips) {
+    const RECT r = windowRect();
+    placeWindow(toPixelsX(twips), r.top, r.right - r.left, r.bottom - r.top);
+}
+void Form::setTop(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, toPixelsY(twips), r.right - r.left, r.bottom - r.top);
+}
+void Form::setWidth(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, toPixelsX(twips), r.bottom - r.top);
+}
+void Form::setHeight(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, r.right - r.left, toPixelsY(twips));
+}
+
+int Form::scaleWidthPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }
+int Form::scaleHeightPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.bottom; }
+
+void Form::popupMenu(HMENU menu, UINT flags, int x, int y, UINT defaultItem) {
+    if (defaultItem) SetMenuDefaultItem(menu, defaultItem, FALSE);
+    TrackPopupMenuEx(menu, flags, x, y, hwnd(), nullptr);
+}
+
+void Form::alignTop(HWND control) {
+    alignedTop_.push_back(control);
+    layoutAligned();
+}
+
+void Form::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
+void Form::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
+
+void Form::layoutAligned() {
+    if (!hwnd()) return;
+    for (HWND control : alignedTop_) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        SetWindowPos(control, nullptr, 0, 0, scaleWidthPixels(), r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT r{};
+            GetClientRect(hwnd(), &r);
+            OwnedGdi brush(CreateSolidBrush(resolveColor(design_.backColor)));
+            FillRect(reinterpret_cast<HDC>(wParam), &r, asBrush(brush));
+            return 1;
+        }
+        case WM_SIZE:
+            layoutAligned();
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) runEvent([this] { onActivate(); });
+            break;
+        case WM_TIMER:
+            if (auto it = timers_.find(wParam); it != timers_.end()) {
+                Timer* timer = it->second;
+                runEvent([timer] { timer->tick(); });
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            runEvent([this] { if (requestUnload_) requestUnload_(); });
+            return 0;
+        default:
+            break;
+    }
+    return defaultProcedure(message, wParam, lParam);
+}
+
+}  // namespace platform

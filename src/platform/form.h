@@ -1,0 +1,129 @@
+#pragma once
+// Forms: top-level windows built from a design, loaded on first reference, one instance each.
+#include "platform/app.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/window.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Timer;
+
+enum class FormBorder { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+enum class StartUpPosition { Manual = 0, CenterScreen = 2, WindowsDefault = 3 };
+
+struct FormDesign {
+    std::wstring caption;
+    FormBorder border = FormBorder::Sizable;
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    Color backColor = systemColor(COLOR_BTNFACE);
+    Color foreColor = systemColor(COLOR_BTNTEXT);
+    // Client area, twips.
+    int clientWidth = 4800;
+    int clientHeight = 3600;
+    // Start-up place, twips, when Manual.
+    int left = 0;
+    int top = 0;
+    StartUpPosition startUp = StartUpPosition::WindowsDefault;
+};
+
+class Form : public Window {
+public:
+    explicit Form(FormDesign design);
+    ~Form() override;
+
+    // Creates the window hidden with its controls, then runs the load handler.
+    void load(std::function<void()> requestUnload);
+    // Runs the unload handler, then destroys the window and its controls.
+    void unloadNow();
+
+    void show();
+    void hide();
+    bool visible() const;
+    // Repaints the whole form and its controls now.
+    void refresh();
+
+    // Position and outer size, twips.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    // Client size, pixels.
+    int scaleWidthPixels() const;
+    int scaleHeightPixels() const;
+
+    // Shows a popup menu at a screen position (pixels) and returns when it closes.
+    void popupMenu(HMENU menu, UINT flags, int x, int y, UINT defaultItem);
+
+    // Controls aligned to the top edge span the client width.
+    void alignTop(HWND control);
+    void addTimer(Timer& timer);
+    void removeTimer(Timer& timer);
+
+protected:
+    virtual void createControls() {}
+    virtual void onLoad() {}
+    virtual void onUnload() {}
+    virtual void onActivate() {}
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    RECT windowRect() const;
+    void placeWindow(int x, int y, int cx, int cy);
+    void layoutAligned();
+
+    FormDesign design_;
+    std::function<void()> requestUnload_;
+    std::vector<HWND> alignedTop_;
+    std::map<UINT_PTR, Timer*> timers_;
+};
+
+// The one program-wide instance of a form: the first reference loads it.
+template <typename T>
+class FormInstance {
+public:
+    T& operator()() {
+        if (!form_) {
+            form_ = std::make_unique<T>();
+            // Set before loading: a reference from inside the load handler finds it.
+            try {
+                form_->load([this] { unload(); });
+            } catch (...) {
+                form_.reset();
+                throw;
+            }
+        }
+        return *form_;
+    }
+    T* operator->() { return &(*this)(); }
+    bool loaded() const { return form_ != nullptr; }
+
+    void unload() {
+        if (!form_ || unloading_) return;
+        unloading_ = true;
+        form_->unloadNow();
+        unloading_ = false;
+        // Freed once the current handler has returned: it may belong to this form.
+        std::shared_ptr<T> gone(std::move(form_));
+        deferToLoop([gone] {});
+    }
+
+private:
+    std::unique_ptr<T> form_;
+    bool unloading_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,177 @@
+#include "platform/picture.h"
+
+#include "platform/bmp.h"
+#include "platform/errors.h"
+#include "platform/handles.h"
+
+#include <olectl.h>
+
+namespace platform {
+namespace {
+
+constexpr long kHimetricPerInch = 2540;
+
+std::vector<uint8_t> readWholeFile(const std::wstring& path) {
+    OwnedKernel file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        file.release();
+        failWithSystemError(L"Не удалось открыть файл рисунка.", path, code);
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > 64 * 1024 * 1024)
+        failWithSystemError(L"Не удалось прочитать файл рисунка.", path, GetLastError());
+    std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    DWORD got = 0;
+    if (!bytes.empty() &&
+        (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+         got != bytes.size()))
+        failWithSystemError(L"Не удалось прочитать файл рисунка.", path, GetLastError());
+    return bytes;
+}
+
+void writeWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    OwnedKernel file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        file.release();
+        failWithSystemError(L"Не удалось записать файл рисунка.", path, code);
+    }
+    DWORD put = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ||
+        put != bytes.size())
+        failWithSystemError(L"Не удалось записать файл рисунка.", path, GetLastError());
+}
+
+std::shared_ptr<const Picture> wrapHandle(PICTDESC& desc) {
+    ComPtr<IPicture> picture;
+    if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, TRUE, picture.putVoid())))
+        throw Error(L"Не удалось создать рисунок.");
+    return std::make_shared<const Picture>(std::move(picture), std::vector<uint8_t>());
+}
+
+std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    OwnedDc dc(CreateCompatibleDC(nullptr));
+    if (!GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS))
+        throw Error(L"Не удалось прочитать точки рисунка.");
+    return pixels;
+}
+
+}  // namespace
+
+PicturePtr Picture::fromBitmap(HBITMAP bitmap) {
+    PICTDESC desc{};
+    desc.cbSizeofstruct = sizeof(desc);
+    desc.picType = PICTYPE_BITMAP;
+    desc.bmp.hbitmap = bitmap;
+    return wrapHandle(desc);
+}
+
+PicturePtr Picture::fromIcon(HICON icon) {
+    PICTDESC desc{};
+    desc.cbSizeofstruct = sizeof(desc);
+    desc.picType = PICTYPE_ICON;
+    desc.icon.hicon = icon;
+    return wrapHandle(desc);
+}
+
+Picture::Picture(ComPtr<IPicture> picture, std::vector<uint8_t> sourceBytes)
+    : picture_(std::move(picture)), sourceBytes_(std::move(sourceBytes)) {
+    detail::countHandle(HandleKind::Picture, +1);
+}
+
+Picture::~Picture() { detail::countHandle(HandleKind::Picture, -1); }
+
+Picture::Kind Picture::kind() const {
+    SHORT type = PICTYPE_NONE;
+    picture_->get_Type(&type);
+    switch (type) {
+        case PICTYPE_BITMAP: return Kind::Bitmap;
+        case PICTYPE_METAFILE: return Kind::Metafile;
+        case PICTYPE_ICON: return Kind::Icon;
+        case PICTYPE_ENHMETAFILE: return Kind::EnhancedMetafile;
+        default: return Kind::Other;
+    }
+}
+
+OLE_HANDLE Picture::handle() const {
+    OLE_HANDLE h = 0;
+    picture_->get_Handle(&h);
+    return h;
+}
+
+SIZE Picture::sizePixels() const {
+    OLE_XSIZE_HIMETRIC w = 0;
+    OLE_YSIZE_HIMETRIC h = 0;
+    picture_->get_Width(&w);
+    picture_->get_Height(&h);
+    HDC screen = GetDC(nullptr);
+    const SIZE size{MulDiv(w, GetDeviceCaps(screen, LOGPIXELSX), kHimetricPerInch),
+                    MulDiv(h, GetDeviceCaps(screen, LOGPIXELSY), kHimetricPerInch)};
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
+void Picture::draw(HDC dc, int x, int y) const {
+    const SIZE size = sizePixels();
+    drawStretched(dc, x, y, size.cx, size.cy);
+}
+
+void Picture::drawStretched(HDC dc, int x, int y, int width, int height) const {
+    if (width <= 0 || height <= 0) return;
+    OLE_XSIZE_HIMETRIC w = 0;
+    OLE_YSIZE_HIMETRIC h = 0;
+    picture_->get_Width(&w);
+    picture_->get_Height(&h);
+    picture_->Render(dc, x, y, width, height, 0, h, w, -h, nullptr);
+}
+
+void Picture::save(const std::wstring& path) const {
+    if (kind() == Kind::Bitmap || sourceBytes_.empty()) {
+        const SIZE size = sizePixels();
+        if (kind() == Kind::Bitmap) {
+            auto bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle()));
+            writeWholeFile(path, encodeBmp(size.cx, size.cy, bitmapPixels(bitmap, size.cx, size.cy)));
+            return;
+        }
+        throw Error(L"Этот рисунок нельзя сохранить в файл.\n" + path);
+    }
+    writeWholeFile(path, sourceBytes_);
+}
+
+PicturePtr loadPicture(const std::wstring& path) {
+    std::vector<uint8_t> bytes = readWholeFile(path);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() ? bytes.size() : 1);
+    if (!memory) failWithSystemError(L"Не хватает памяти для рисунка.", path, GetLastError());
+    if (void* p = GlobalLock(memory)) {
+        if (!bytes.empty()) memcpy(p, bytes.data(), bytes.size());
+        GlobalUnlock(memory);
+    }
+    ComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
+        GlobalFree(memory);
+        throw Error(L"Не удалось прочитать файл рисунка.\n" + path);
+    }
+    ComPtr<IPicture> picture;
+    const HRESULT hr = OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE,
+                                      IID_IPicture, picture.putVoid());
+    if (FAILED(hr) || !picture)
+        throw Error(L"Файл не является рисунком, который можно прочитать.\n" + path);
+    SHORT type = PICTYPE_NONE;
+    picture->get_Type(&type);
+    const bool keepSource = type == PICTYPE_ICON || type == PICTYPE_METAFILE || type == PICTYPE_ENHMETAFILE;
+    return std::make_shared<const Picture>(std::move(picture),
+                                           keepSource ? std::move(bytes) : std::vector<uint8_t>());
+}
+
+}  // namespace platform

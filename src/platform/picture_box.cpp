@@ -1,0 +1,259 @@
+#include "platform/picture_box.h"
+
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kPictureBoxClass[] = L"VesmiraPictureBox";
+constexpr float kMaxFontPoints = 2160.0f;
+
+LPCWSTR cursorFor(int mousePointer) {
+    switch (mousePointer) {
+        case 2: return IDC_CROSS;
+        case 3: return IDC_IBEAM;
+        case 5: return IDC_SIZEALL;
+        case 6: return IDC_SIZENESW;
+        case 7: return IDC_SIZENS;
+        case 8: return IDC_SIZENWSE;
+        case 9: return IDC_SIZEWE;
+        case 10: return IDC_UPARROW;
+        case 11: return IDC_WAIT;
+        case 12: return IDC_NO;
+        case 13: return IDC_APPSTARTING;
+        case 14: return IDC_HELP;
+        default: return IDC_ARROW;
+    }
+}
+
+}  // namespace
+
+PictureBox::PictureBox(Form& form, const PictureBoxDesign& design) : PictureBox(form.hwnd(), design) {
+    if (design.alignTop) form.alignTop(hwnd());
+}
+
+PictureBox::PictureBox(HWND parent, const PictureBoxDesign& design)
+    : appearance_(design.appearance),
+      borderStyle_(design.borderStyle),
+      backColor_(design.backColor),
+      foreColor_(design.foreColor),
+      fillColor_(design.fillColor),
+      font_(design.font),
+      mousePointer_(design.mousePointer),
+      scalePixels_(design.scalePixels) {
+    create(parent, design);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::create(HWND parent, const PictureBoxDesign& design) {
+    const RECT place = toPixels(design.place);
+    createOwn(kPictureBoxClass, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (design.visible ? WS_VISIBLE : 0), 0,
+              parent, place);
+    applyFrame();
+    if (design.persistentDrawing)
+        surface_ = std::make_unique<Surface>(scaleWidth(), scaleHeight(), resolveColor(backColor_));
+}
+
+void PictureBox::setAppearance(int value) {
+    if (value != 0 && value != 1) failInvalidValue(L"Appearance = " + std::to_wstring(value));
+    if (value == appearance_) return;
+    appearance_ = value;
+    applyFrame();
+}
+
+void PictureBox::setBorderStyle(int value) {
+    if (value != 0 && value != 1) failInvalidValue(L"BorderStyle = " + std::to_wstring(value));
+    if (value == borderStyle_) return;
+    borderStyle_ = value;
+    applyFrame();
+}
+
+// A sunken edge for the 3-D look, a thin line for the flat one, nothing without a border.
+void PictureBox::applyFrame() {
+    LONG style = GetWindowLongW(hwnd(), GWL_STYLE) & ~WS_BORDER;
+    LONG ex = GetWindowLongW(hwnd(), GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE;
+    if (borderStyle_ == 1) {
+        if (appearance_ == 1) ex |= WS_EX_CLIENTEDGE;
+        else style |= WS_BORDER;
+    }
+    SetWindowLongW(hwnd(), GWL_STYLE, style);
+    SetWindowLongW(hwnd(), GWL_EXSTYLE, ex);
+    SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PictureBox::setFontName(const std::wstring& name) { FontSpec f = font(); f.name = name; setFont(f); }
+void PictureBox::setFontBold(bool on) { FontSpec f = font(); f.bold = on; setFont(f); }
+void PictureBox::setFontItalic(bool on) { FontSpec f = font(); f.italic = on; setFont(f); }
+void PictureBox::setFontUnderline(bool on) { FontSpec f = font(); f.underline = on; setFont(f); }
+void PictureBox::setFontSize(float points) {
+    // Sizes of 0 or less give the face's default size; beyond 2160 points no font is made.
+    if (points > kMaxFontPoints) failInvalidValue(L"FontSize = " + std::to_wstring(points));
+    FontSpec f = font();
+    f.size = points;
+    setFont(f);
+}
+
+void PictureBox::setBackColor(Color c) { backColor_ = c; }
+
+void PictureBox::setPicture(PicturePtr picture) { picture_ = std::move(picture); }
+
+void PictureBox::setToolTipText(const std::wstring& text) {
+    if (text == toolTip_) return;
+    toolTip_ = text;
+    TOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = GetParent(hwnd());
+    info.uId = reinterpret_cast<UINT_PTR>(hwnd());
+    info.lpszText = toolTip_.data();
+    if (!toolTipWindow_) {
+        toolTipWindow_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                             hwnd(), nullptr, nullptr, nullptr));
+        SendMessageW(toolTipWindow_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    } else {
+        SendMessageW(toolTipWindow_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+    }
+}
+
+void PictureBox::setMousePointer(int value) {
+    if (value < 0 || (value > 15 && value != 99)) failInvalidValue(L"MousePointer");
+    mousePointer_ = value;
+}
+
+int PictureBox::scaleWidth() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }
+int PictureBox::scaleHeight() const { RECT r{}; GetClientRect(hwnd(), &r); return r.bottom; }
+
+void PictureBox::paintBackground(HDC dc) const {
+    RECT r{0, 0, scaleWidth(), scaleHeight()};
+    OwnedGdi brush(CreateSolidBrush(resolveColor(backColor_)));
+    FillRect(dc, &r, asBrush(brush));
+    if (picture_) picture_->draw(dc, 0, 0);
+}
+
+void PictureBox::cls() {
+    currentX_ = 0;
+    currentY_ = 0;
+    if (surface_) {
+        surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
+        paintBackground(surface_->dc());
+    } else {
+        InvalidateRect(hwnd(), nullptr, TRUE);
+        UpdateWindow(hwnd());
+    }
+}
+
+void PictureBox::drawText(HDC dc, const std::wstring& text) {
+    Selected font(dc, font_.handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, resolveColor(foreColor_));
+    TextOutW(dc, currentX_, currentY_, text.c_str(), static_cast<int>(text.size()));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    currentX_ = 0;
+    currentY_ += tm.tmHeight;
+}
+
+void PictureBox::print(const std::wstring& text) {
+    if (surface_) {
+        drawText(surface_->dc(), text);
+    } else {
+        WindowDc dc(hwnd());
+        drawText(dc.get(), text);
+    }
+}
+
+void PictureBox::refresh() {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    UpdateWindow(hwnd());
+}
+
+POINT PictureBox::eventPoint(LPARAM lParam) const {
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return p;
+}
+
+void PictureBox::mouseEvent(const MouseHandler& handler, int button, WPARAM wParam, LPARAM lParam) {
+    if (!handler) return;
+    const POINT p = eventPoint(lParam);
+    const float x = scalePixels_ ? static_cast<float>(p.x) : static_cast<float>(p.x) * twipsPerPixelX();
+    const float y = scalePixels_ ? static_cast<float>(p.y) : static_cast<float>(p.y) * twipsPerPixelY();
+    const int shift = shiftStateOf(wParam);
+    runEvent([&] { handler(button, shift, x, y); });
+}
+
+LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers the whole client area
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd(), &ps);
+            if (surface_) {
+                BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                       ps.rcPaint.bottom - ps.rcPaint.top, surface_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+            } else {
+                paintBackground(dc);
+            }
+            EndPaint(hwnd(), &ps);
+            return 0;
+        }
+        case WM_SIZE:
+            if (surface_) surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
+            break;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) {
+                SetCursor(LoadCursorW(nullptr, cursorFor(mousePointer_)));
+                return TRUE;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+            pressed_ = true;
+            SetCapture(hwnd());
+            mouseEvent(onMouseDown, kLeftButton, wParam, lParam);
+            return 0;
+        case WM_RBUTTONDOWN:
+            mouseEvent(onMouseDown, kRightButton, wParam, lParam);
+            return 0;
+        case WM_MBUTTONDOWN:
+            mouseEvent(onMouseDown, kMiddleButton, wParam, lParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            mouseEvent(onMouseMove, mouseButtonsOf(wParam), wParam, lParam);
+            return 0;
+        case WM_LBUTTONUP: {
+            const bool wasPressed = pressed_;
+            pressed_ = false;
+            if (GetCapture() == hwnd()) ReleaseCapture();
+            mouseEvent(onMouseUp, kLeftButton, wParam, lParam);
+            RECT r{};
+            GetClientRect(hwnd(), &r);
+            if (wasPressed && onClick && PtInRect(&r, eventPoint(lParam))) runEvent(onClick);
+            return 0;
+        }
+        case WM_RBUTTONUP:
+            mouseEvent(onMouseUp, kRightButton, wParam, lParam);
+            return 0;
+        case WM_MBUTTONUP:
+            mouseEvent(onMouseUp, kMiddleButton, wParam, lParam);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            if (onDblClick) runEvent(onDblClick);
+            return 0;
+        case WM_CAPTURECHANGED:
+            pressed_ = false;
+            break;
+        default:
+            break;
+    }
+    return defaultProcedure(message, wParam, lParam);
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// The picture box: a surface with a back colour, an optional picture at its top-left corner, a
+// frame (flat or sunken), a font for printed text, a tooltip and mouse events. With persistent
+// drawing on, what is drawn lives in a memory bitmap and survives every repaint.
+#include "platform/control.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/color.h"
+#include "platform/picture.h"
+#include "platform/surface.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Form;
+
+struct PictureBoxDesign {
+    TwipsRect place;
+    int appearance = 1;   // 0 flat, 1 3-D
+    int borderStyle = 1;  // 0 none, 1 fixed single
+    Color backColor = systemColor(COLOR_BTNFACE);
+    Color foreColor = systemColor(COLOR_BTNTEXT);
+    Color fillColor = 0;
+    FontSpec font;
+    bool persistentDrawing = false;
+    bool scalePixels = false;  // mouse coordinates in pixels instead of twips
+    int mousePointer = 0;
+    bool alignTop = false;
+    bool visible = true;
+};
+
+class PictureBox : public Control {
+public:
+    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+    PictureBox(Form& form, const PictureBoxDesign& design);
+    // A picture box inside another window (a frame, a user control).
+    PictureBox(HWND parent, const PictureBoxDesign& design);
+    ~PictureBox() override;
+
+    int appearance() const { return appearance_; }
+    void setAppearance(int value);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int value);
+
+    const FontSpec& font() const { return font_.spec(); }
+    void setFont(const FontSpec& font) { font_.set(font); }
+    void setFontName(const std::wstring& name);
+    void setFontSize(float points);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c) { foreColor_ = c; }
+    Color fillColor() const { return fillColor_; }
+    void setFillColor(Color c) { fillColor_ = c; }
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+
+    const PicturePtr& picture() const { return picture_; }
+    void setPicture(PicturePtr picture);
+
+    const std::wstring& toolTipText() const { return toolTip_; }
+    void setToolTipText(const std::wstring& text);
+
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int value);
+
+    // Clears to the back colour and picture; the print position returns to the top-left corner.
+    void cls();
+    // Prints a line at the print position with a transparent background.
+    void print(const std::wstring& text);
+    int currentX() const { return currentX_; }
+    int currentY() const { return currentY_; }
+
+    // Client size, pixels.
+    int scaleWidth() const;
+    int scaleHeight() const;
+
+    // The persistent drawing surface (null without persistent drawing).
+    Surface* surface() { return surface_.get(); }
+    // Repaints now from what is drawn.
+    void refresh();
+
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void create(HWND parent, const PictureBoxDesign& design);
+    void applyFrame();
+    void paintBackground(HDC dc) const;
+    void drawText(HDC dc, const std::wstring& text);
+    void mouseEvent(const MouseHandler& handler, int button, WPARAM wParam, LPARAM lParam);
+    POINT eventPoint(LPARAM lParam) const;
+
+    int appearance_;
+    int borderStyle_;
+    Color backColor_;
+    Color foreColor_;
+    Color fillColor_;
+    Font font_;
+    PicturePtr picture_;
+    std::wstring toolTip_;
+    int mousePointer_;
+    bool scalePixels_;
+    int currentX_ = 0;
+    int currentY_ = 0;
+    std::unique_ptr<Surface> surface_;
+    OwnedWindow toolTipWindow_;
+    bool pressed_ = false;
+};
+
+}  // namespace platform

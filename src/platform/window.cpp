@@ -1,0 +1,130 @@
+#include "platform/window.h"
+
+#include "platform/app.h"
+#include "platform/errors.h"
+
+#include <commctrl.h>
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kObjectProperty[] = L"Vesmira.Window";
+constexpr UINT_PTR kSubclassId = 1;
+
+void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor) {
+    WNDCLASSEXW existing{sizeof(existing)};
+    if (GetClassInfoExW(programInstance(), className, &existing)) return;
+    WNDCLASSEXW wc{sizeof(wc)};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = programInstance();
+    wc.hCursor = cursor ? cursor : LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = className;
+    if (!RegisterClassExW(&wc))
+        failWithSystemError(L"Не удалось зарегистрировать класс окна.", className, GetLastError());
+}
+
+bool isReflected(UINT message) {
+    switch (message) {
+        case WM_COMMAND: case WM_NOTIFY: case WM_HSCROLL: case WM_VSCROLL:
+        case WM_CTLCOLORBTN: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC: case WM_DRAWITEM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The child a parent's notification is about.
+HWND reflectedChild(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NOTIFY: return reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+        case WM_DRAWITEM: return reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        default: (void)wParam; return reinterpret_cast<HWND>(lParam);
+    }
+}
+
+}  // namespace
+
+Window::~Window() = default;
+
+Window* Window::fromHandle(HWND hwnd) {
+    return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
+}
+
+void Window::attach(HWND hwnd) {
+    SetPropW(hwnd, kObjectProperty, this);
+}
+
+void Window::createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
+                       const wchar_t* text, HCURSOR cursor) {
+    registerOnce(className, ownProcedure, cursor);
+    HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, parent, nullptr,
+                                programInstance(), this);
+    // The owner took the handle at WM_NCCREATE.
+    if (!hwnd) failWithSystemError(L"Не удалось создать окно.", className, GetLastError());
+}
+
+void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
+                          const wchar_t* text) {
+    HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, parent, nullptr,
+                                programInstance(), nullptr);
+    if (!hwnd) failWithSystemError(L"Не удалось создать элемент управления.", className, GetLastError());
+    native_ = true;
+    attach(hwnd);
+    SetWindowSubclass(hwnd, nativeProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    hwnd_.reset(hwnd);
+}
+
+LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return defaultProcedure(message, wParam, lParam);
+}
+
+bool Window::handleReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT Window::defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
+    return native_ ? DefSubclassProc(hwnd(), message, wParam, lParam)
+                   : DefWindowProcW(hwnd(), message, wParam, lParam);
+}
+
+LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (isReflected(message)) {
+        if (Window* child = fromHandle(reflectedChild(message, wParam, lParam)); child && child != this) {
+            LRESULT result = 0;
+            if (child->handleReflected(message, wParam, lParam, result)) return result;
+        }
+    }
+    return handleMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::ownProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->attach(hwnd);
+        self->hwnd_.reset(hwnd);
+    }
+    Window* self = fromHandle(hwnd);
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        RemovePropW(hwnd, kObjectProperty);
+        self->hwnd_.release();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return self->dispatch(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::nativeProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data) {
+    auto* self = reinterpret_cast<Window*>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, nativeProcedure, kSubclassId);
+        RemovePropW(hwnd, kObjectProperty);
+        self->hwnd_.release();
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    return self->dispatch(message, wParam, lParam);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The Windows functions the program calls directly, under their own names. Callers look at no
+// result but the handles and colours they return.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+
+namespace platform::win {
+
+HWND FindWindowA(const char* className);
+HWND FindWindowExA(HWND parent, const char* className);
+HWND SetParent(HWND child, HWND newParent);
+// The pointer position in screen pixels; a test can fix it.
+BOOL GetCursorPos(POINT& point);
+BOOL GetWindowRect(HWND hwnd, RECT& rect);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL ScreenToClient(HWND hwnd, POINT& point);
+COLORREF GetPixel(HDC dc, int x, int y);
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
+BOOL SetForegroundWindow(HWND hwnd);
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The record is the shell's first, ANSI form of NOTIFYICONDATA.
+BOOL Shell_NotifyIconA(DWORD message, void* record);
+
+void setCursorPosForTest(std::optional<POINT> point);
+
+}  // namespace platform::win

@@ -1,0 +1,61 @@
+#include "skin/skins.h"
+
+#include "core/frm_main.h"
+#include "platform/app.h"
+#include "platform/picture.h"
+#include "platform/picture_box.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+
+namespace skin {
+namespace {
+constexpr int kFlat = 0;
+constexpr int k3D = 1;
+constexpr int kNoBorder = 0;
+constexpr int kFixedSingle = 1;
+constexpr size_t kSkinRecordNumber = 1;
+}  // namespace
+
+std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
+std::wstring pictureFilePath() { return platform::appFolder() + L"\\Data\\Pic.vmp"; }
+
+void LoadSkin() {
+    {
+        platform::RecordFile file(dataFilePath(), kSkinRecordLength);
+        SkinSettings = decodeSkin(file.read(kSkinRecordNumber), CP_ACP);
+    }
+    ApplySkin();
+}
+
+void SaveSkin() {
+    platform::RecordFile file(dataFilePath(), kSkinRecordLength);
+    file.write(kSkinRecordNumber, encodeSkin(SkinSettings, CP_ACP));
+}
+
+void ApplySkin() {
+    auto& face = core::frmMain();
+    applySkinTo(SkinSettings, *face.Picture1, *face.tmrTime);
+}
+
+void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Timer& timer) {
+    // Inset, ShowPicture and Border are on only at -1; the font styles at any nonzero value.
+    face.setAppearance(s.Inset == kTrue ? k3D : kFlat);
+    if (face.appearance() == k3D)
+        face.setBorderStyle(kFixedSingle);
+    else
+        face.setBorderStyle(s.Border == kTrue ? kFixedSingle : kNoBorder);
+    face.setFontName(platform::trimBlanks(s.FontName));
+    face.setFontBold(s.Bold != 0);
+    face.setFontItalic(s.Italic != 0);
+    face.setFontSize(static_cast<float>(s.FontSize));
+    face.setFillColor(s.ForeColor);
+    face.setForeColor(s.ForeColor);
+    face.setFontUnderline(s.Underline != 0);
+    face.setBackColor(s.BackColor);
+    // 0 keeps the timer's period; so does a negative value, which no timer can take.
+    if (s.Interval > 0) timer.setInterval(static_cast<unsigned>(s.Interval));
+    if (s.ShowPicture == kTrue) face.setPicture(platform::loadPicture(pictureFilePath()));
+}
+
+}  // namespace skin

@@ -1,0 +1,132 @@
+#include "core/draw_time.h"
+
+#include "core/frm_main.h"
+#include "platform/clock.h"
+#include "skin/skins.h"
+#include "support/test_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SYSTEMTIME at(WORD hour, WORD minute, WORD second) {
+    SYSTEMTIME t{};
+    t.wYear = 2004;
+    t.wMonth = 12;
+    t.wDay = 21;
+    t.wHour = hour;
+    t.wMinute = minute;
+    t.wSecond = second;
+    return t;
+}
+
+struct FormatCase {
+    const wchar_t* format;
+    SYSTEMTIME time;
+    const wchar_t* face;
+};
+
+class FaceText : public testing::TestWithParam<FormatCase> {};
+
+// The time in a given long time format, whatever the machine's settings.
+std::wstring formatted(const SYSTEMTIME& time, const wchar_t* format) {
+    wchar_t text[64];
+    const int n = GetTimeFormatEx(L"en-US", 0, &time, format, text, 64);
+    return std::wstring(text, n > 0 ? static_cast<size_t>(n - 1) : 0);
+}
+
+TEST_P(FaceText, DropsTheLastThreeCharactersOfTheLongTime) {
+    const auto& c = GetParam();
+    const std::wstring longTime = formatted(c.time, c.format);
+    EXPECT_EQ(core::faceText(longTime), c.face) << "long time [" << longTime << "] in " << c.format;
+}
+
+// A 24-hour format leaves hours and minutes; a 12-hour one loses its " AM"/" PM" instead.
+INSTANTIATE_TEST_SUITE_P(Formats, FaceText,
+                         testing::Values(FormatCase{L"H:mm:ss", at(9, 5, 7), L"9:05"},
+                                         FormatCase{L"H:mm:ss", at(23, 59, 59), L"23:59"},
+                                         FormatCase{L"HH:mm:ss", at(0, 0, 0), L"00:00"},
+                                         FormatCase{L"h:mm:ss tt", at(10, 0, 43), L"10:00:43"},
+                                         FormatCase{L"h:mm:ss tt", at(22, 15, 9), L"10:15:09"}));
+
+TEST(FaceTextNow, IsTheUsersLongTimeWithoutItsLastThreeCharacters) {
+    const SYSTEMTIME t = at(9, 5, 7);
+    const std::wstring longTime = platform::longTimeText(t);
+    EXPECT_EQ(core::faceText(longTime) + longTime.substr(longTime.size() - 3), longTime);
+    EXPECT_NE(longTime.find(L"05"), std::wstring::npos) << "the user's long time shows the minutes: " << longTime;
+}
+
+TEST(FaceTextEdges, ShortTextsGiveNothing) {
+    EXPECT_EQ(core::faceText(L""), L"");
+    EXPECT_EQ(core::faceText(L"abc"), L"");
+    EXPECT_EQ(core::faceText(L"abcd"), L"a");
+}
+
+class DrawTimeOnFace : public testing::Test {
+protected:
+    void SetUp() override {
+        skin::SkinRecord r;
+        r.FontName = skin::fitFontName(L"Arial");
+        r.FontSize = 12;
+        r.Bold = -1;
+        r.ForeColor = 0x00FFFFFF;
+        r.BackColor = 0x00000080;
+        r.Width = 1500;
+        r.Height = 450;
+        testing_support::writeFileBytes(data.file(L"Data.dat"), skin::encodeSkin(r, CP_ACP));
+        core::frmMain.unload();
+        platform::runIdleWork();
+    }
+    void TearDown() override {
+        platform::setNowForTest(std::nullopt);
+        core::frmMain.unload();
+        platform::runIdleWork();
+    }
+    testing_support::DataFolder data;
+};
+
+int textPixels(platform::PictureBox& box, COLORREF background) {
+    int n = 0;
+    for (int y = 0; y < box.scaleHeight(); ++y)
+        for (int x = 0; x < box.scaleWidth(); ++x)
+            if (GetPixel(box.surface()->dc(), x, y) != background) ++n;
+    return n;
+}
+
+TEST_F(DrawTimeOnFace, ClearsAndPrintsTheTimeAtTheTopLeft) {
+    auto& face = *core::frmMain().Picture1;
+    platform::setNowForTest(at(10, 0, 0));
+    core::DrawTime(face);
+    const int drawn = textPixels(face, RGB(0x80, 0, 0));
+    EXPECT_GT(drawn, 20) << "the time must be drawn";
+    EXPECT_EQ(face.currentX(), 0);
+    EXPECT_GT(face.currentY(), 0) << "the print position moved to the next line";
+    EXPECT_TRUE(core::frmMain().visible());
+
+    // The drawing is cleared each time: a longer text then a shorter one leaves only the shorter.
+    platform::setNowForTest(at(1, 11, 0));
+    core::DrawTime(face);
+    const int shorter = textPixels(face, RGB(0x80, 0, 0));
+    EXPECT_GT(shorter, 0);
+    EXPECT_LT(shorter, drawn) << "1:11 covers less than 10:00; the old text must be gone";
+}
+
+TEST_F(DrawTimeOnFace, TextIsTransparentOverThePicture) {
+    testing_support::writeFileBytes(data.file(L"Pic.vmp"), testing_support::solidBmp(200, 60, 0x0000FF00));
+    auto& face = *core::frmMain().Picture1;
+    skin::SkinSettings.ShowPicture = -1;
+    skin::ApplySkin();
+    platform::setNowForTest(at(10, 0, 0));
+    core::DrawTime(face);
+    int background = 0, picture = 0;
+    for (int y = 0; y < face.scaleHeight(); ++y)
+        for (int x = 0; x < face.scaleWidth(); ++x) {
+            const COLORREF c = GetPixel(face.surface()->dc(), x, y);
+            if (c == RGB(0x80, 0, 0)) ++background;
+            if (c == RGB(0, 0xFF, 0)) ++picture;
+        }
+    EXPECT_EQ(background, 0) << "no box of background colour behind the text";
+    EXPECT_GT(picture, face.scaleWidth() * face.scaleHeight() / 2);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// A clock face loaded from a given look, unloaded after the test.
+#include "core/frm_main.h"
+#include "platform/clock.h"
+#include "platform/windows_calls.h"
+#include "skin/skins.h"
+#include "support/test_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+inline skin::SkinRecord faceLook() {
+    skin::SkinRecord r;
+    r.FontName = skin::fitFontName(L"Arial");
+    r.FontSize = 12;
+    r.Bold = -1;
+    r.ForeColor = 0x00FFFFFF;
+    r.BackColor = 0x00800000;
+    r.Left = 300;
+    r.Top = 600;
+    r.Width = 1500;
+    r.Height = 450;
+    return r;
+}
+
+class FaceTest : public testing::Test {
+protected:
+    void loadFace(const skin::SkinRecord& look = faceLook()) {
+        writeFileBytes(data.file(L"Data.dat"), skin::encodeSkin(look, CP_ACP));
+        core::frmMain.unload();
+        platform::runIdleWork();
+        core::frmMain();
+    }
+    void TearDown() override {
+        platform::setNowForTest(std::nullopt);
+        platform::win::setCursorPosForTest(std::nullopt);
+        core::showPopupMenu = nullptr;
+        core::frmMain.unload();
+        platform::runIdleWork();
+    }
+    DataFolder data;
+};
+
+}  // namespace testing_support

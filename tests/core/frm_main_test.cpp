@@ -1,0 +1,127 @@
+#include "core/draw_time.h"
+#include "core/frm_main.h"
+#include "core/start.h"
+#include "face_fixture.h"
+#include "support/windows.h"
+
+#include <commctrl.h>
+
+namespace {
+
+using testing_support::FaceTest;
+
+SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day) {
+    SYSTEMTIME t{};
+    t.wYear = 2004;
+    t.wMonth = 12;
+    t.wDay = day;
+    t.wHour = hour;
+    t.wMinute = minute;
+    t.wSecond = second;
+    return t;
+}
+
+TEST_F(FaceTest, LoadPlacesTheFaceAtTheStoredPlaceAndSize) {
+    loadFace();
+    auto& face = core::frmMain();
+    RECT r{};
+    GetWindowRect(face.hwnd(), &r);
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.top, 40);
+    EXPECT_EQ(r.right - r.left, 100);
+    EXPECT_EQ(r.bottom - r.top, 30);
+    EXPECT_EQ(face.Picture1->widthPixels(), 100) << "the picture box spans the form";
+    EXPECT_EQ(face.Picture1->heightPixels(), 30) << "and fills its height";
+    EXPECT_FALSE(face.visible()) << "loading alone shows nothing";
+    EXPECT_TRUE(face.tmrTime->enabled());
+    EXPECT_EQ(face.tmrTime->interval(), 300u);
+    EXPECT_EQ(face.Picture1->mousePointer(), 10);
+    EXPECT_EQ(GetWindowLongW(face.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW)
+        << "the face is not shown in the taskbar";
+    EXPECT_EQ(GetWindowLongW(face.hwnd(), GWL_STYLE) & WS_CAPTION, 0) << "no title bar";
+}
+
+TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
+    loadFace();
+    auto& face = core::frmMain();
+    for (const SYSTEMTIME& t : {at(10, 0, 43, 21), at(10, 0, 44, 21), at(0, 0, 1, 22)}) {
+        platform::setNowForTest(t);
+        face.tmrTime_Timer();
+        EXPECT_EQ(face.Picture1->toolTipText(), platform::longTimeText(t) + L" | " + platform::shortDateText(t));
+    }
+    const SYSTEMTIME russian = at(10, 0, 43, 21);
+    EXPECT_EQ(platform::longTimeText(russian, L"ru-RU") + L" | " + platform::shortDateText(russian, L"ru-RU"),
+              L"10:00:43 | 21.12.2004")
+        << "the tooltip's shape on Russian settings";
+    EXPECT_NE(face.Picture1->toolTipText().find(L"00:01"), std::wstring::npos) << "seconds included";
+}
+
+BOOL CALLBACK findToolTip(HWND w, LPARAM out) {
+    wchar_t cls[64];
+    GetClassNameW(w, cls, 64);
+    if (lstrcmpiW(cls, L"tooltips_class32") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(out) = w;
+    return FALSE;
+}
+
+TEST_F(FaceTest, TooltipIsTheFacesRealTooltip) {
+    loadFace();
+    auto& face = core::frmMain();
+    platform::setNowForTest(at(10, 0, 43, 21));
+    face.tmrTime_Timer();
+    HWND tip = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), findToolTip, reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip, nullptr);
+    wchar_t text[128] = {};
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.hwnd = face.hwnd();
+    info.uId = reinterpret_cast<UINT_PTR>(face.Picture1->hwnd());
+    info.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(std::wstring(text), face.Picture1->toolTipText());
+}
+
+TEST_F(FaceTest, OnlyTheRightButtonOpensTheMenuAndStopsTheClock) {
+    loadFace();
+    auto& face = core::frmMain();
+    int menus = 0;
+    core::showPopupMenu = [&] { ++menus; };
+    HWND box = face.Picture1->hwnd();
+    const LPARAM at = MAKELPARAM(5, 5);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(box, WM_LBUTTONUP, 0, at);
+    SendMessageW(box, WM_MBUTTONDOWN, MK_MBUTTON, at);
+    SendMessageW(box, WM_MBUTTONUP, 0, at);
+    EXPECT_EQ(menus, 0) << "left and middle clicks do nothing";
+    EXPECT_TRUE(face.tmrTime->enabled());
+    SendMessageW(box, WM_RBUTTONDOWN, MK_RBUTTON, at);
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(face.tmrTime->enabled()) << "the time stops while the menu is open";
+}
+
+TEST_F(FaceTest, RepaintWithTheTimerStoppedShowsTheLastDrawing) {
+    loadFace();
+    auto& face = core::frmMain();
+    platform::setNowForTest(at(10, 0, 0, 21));
+    core::DrawTime(*face.Picture1);
+    face.tmrTime->setEnabled(false);
+    testing_support::pumpUntil(nullptr, 200);
+    RECT r{};
+    GetWindowRect(face.Picture1->hwnd(), &r);
+    auto countText = [&] {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (testing_support::screenPixel(x, y) != RGB(0, 0, 0x80)) ++n;
+        return n;
+    };
+    const int before = countText();
+    EXPECT_GT(before, 20) << "the time is on the screen";
+    InvalidateRect(face.Picture1->hwnd(), nullptr, TRUE);
+    UpdateWindow(face.Picture1->hwnd());
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(countText(), before) << "a repaint must show the same drawing";
+}
+
+}  // namespace

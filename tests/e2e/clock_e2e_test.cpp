@@ -1,0 +1,187 @@
+#include "e2e/program.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing_support::Program;
+using testing_support::StandInTaskbar;
+
+constexpr unsigned kStartTimeout = 15000;
+
+skin::SkinRecord look() {
+    skin::SkinRecord r;
+    r.FontName = skin::fitFontName(L"Arial");
+    r.FontSize = 14;
+    r.Bold = -1;
+    r.ForeColor = 0x0000FFFF;   // yellow text
+    r.BackColor = 0x00800000;   // on dark blue
+    r.Left = 1500;
+    r.Top = 1200;
+    r.Width = 1800;
+    r.Height = 600;
+    return r;
+}
+
+RECT placeInParent(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+struct Colours {
+    int background = 0;
+    int text = 0;
+    int other = 0;
+};
+
+// Pixels of a screen rectangle: the face's background, near its text colour, or neither.
+Colours sample(const RECT& r, COLORREF background, COLORREF text) {
+    Colours c;
+    auto close = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) < 60 && std::abs(GetGValue(a) - GetGValue(b)) < 60 &&
+               std::abs(GetBValue(a) - GetBValue(b)) < 60;
+    };
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const COLORREF p = testing_support::screenPixel(x, y);
+            if (p == background) ++c.background;
+            else if (close(p, text)) ++c.text;
+            else ++c.other;
+        }
+    return c;
+}
+
+TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
+    Program program(look());
+    program.start();
+    HWND face = program.waitForFace(kStartTimeout);
+    ASSERT_NE(face, nullptr) << "no clock face appeared";
+    RECT r{};
+    GetWindowRect(face, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 80);
+    EXPECT_EQ(r.right - r.left, 120);
+    EXPECT_EQ(r.bottom - r.top, 40);
+    EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow()) << "no taskbar here: it stays top-level";
+    testing_support::pumpUntil(nullptr, 700);
+    const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+    EXPECT_GT(c.background, 120 * 40 / 2) << "the background colour fills the face";
+    EXPECT_GT(c.text, 30) << "the time is drawn in the text colour";
+    EXPECT_TRUE(program.running());
+}
+
+TEST(Clock, SecondCopyShowsTheMessageAndEndsWhileTheFirstRuns) {
+    Program first(look());
+    first.start();
+    HWND face = first.waitForFace(kStartTimeout);
+    ASSERT_NE(face, nullptr);
+
+    Program second(look());
+    second.start();
+    HWND box = second.waitForMessageBox(kStartTimeout);
+    ASSERT_NE(box, nullptr) << "the second copy showed no message";
+    EXPECT_EQ(testing_support::messageBoxText(box), L"Ошибка : программа уже запущена!");
+    EXPECT_NE(SendDlgItemMessageW(box, 1088, STM_GETICON, 0, 0), 0) << "the box carries an icon";
+    EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
+    EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr) << "OK alone";
+    for (HWND w : second.windows()) {
+        wchar_t cls[64] = {};
+        GetClassNameW(w, cls, 64);
+        EXPECT_NE(std::wstring(cls), L"VesmiraForm") << "the second copy must show no clock face";
+    }
+    testing_support::pressOk(box);
+    const auto code = second.waitForExit(10000);
+    ASSERT_TRUE(code.has_value()) << "the second copy did not end";
+    EXPECT_TRUE(first.running());
+    EXPECT_TRUE(IsWindowVisible(face)) << "the first copy keeps its face";
+}
+
+TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
+    StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
+    auto l = look();
+    l.Left = 150;  // 10, 5 pixels inside the clock
+    l.Top = 75;
+    Program program(l);
+    program.start();
+    HWND face = program.waitForFace(kStartTimeout);
+    ASSERT_NE(face, nullptr);
+    testing_support::pumpUntil([&] { return GetAncestor(face, GA_PARENT) == bar.clock; }, 5000);
+    ASSERT_EQ(GetAncestor(face, GA_PARENT), bar.clock) << "the face must sit in the taskbar's clock";
+    const RECT inClock = placeInParent(face);
+    EXPECT_EQ(inClock.left, 10);
+    EXPECT_EQ(inClock.top, 5);
+    EXPECT_EQ(inClock.right - inClock.left, 120);
+    RECT onScreen{};
+    GetWindowRect(face, &onScreen);
+    EXPECT_EQ(onScreen.left, 300 + 400 + 100 + 10);
+    EXPECT_EQ(onScreen.top, 600 + 4 + 2 + 5);
+    // Wine draws no child window of another process on the screen, so only its place is checked
+    // here; its drawing is seen in the top-level case above.
+    EXPECT_TRUE(IsWindowVisible(face));
+    EXPECT_TRUE(program.running());
+}
+
+TEST(Clock, TaskbarWithoutAClockLeavesTheFaceTopLevel) {
+    StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
+    DestroyWindow(bar.clock);
+    Program program(look());
+    program.start();
+    HWND face = program.waitForFace(kStartTimeout);
+    ASSERT_NE(face, nullptr);
+    testing_support::pumpUntil(nullptr, 500);
+    EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow());
+    RECT r{};
+    GetWindowRect(face, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 80);
+    EXPECT_TRUE(program.running());
+}
+
+TEST(Clock, MissingDataDatIsLeftAsAnEmptyFile) {
+    Program program;
+    program.start();
+    testing_support::pumpUntil([&] { return testing_support::fileExists(program.dataFile(L"Data.dat")); }, kStartTimeout);
+    testing_support::pumpUntil(nullptr, 500);
+    ASSERT_TRUE(testing_support::fileExists(program.dataFile(L"Data.dat")));
+    EXPECT_TRUE(testing_support::readFileBytes(program.dataFile(L"Data.dat")).empty());
+    EXPECT_TRUE(program.running()) << "an empty record is a look like any other";
+    EXPECT_EQ(program.waitForMessageBox(0), nullptr);
+}
+
+struct FatalCase {
+    const char* name;
+    bool dataFolder;
+    bool showPicture;
+    const wchar_t* named;
+};
+
+class FatalStart : public testing::TestWithParam<FatalCase> {};
+
+TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFile) {
+    const auto& c = GetParam();
+    auto l = look();
+    l.ShowPicture = c.showPicture ? -1 : 0;
+    Program program(c.dataFolder ? std::optional<skin::SkinRecord>(l) : std::nullopt, c.dataFolder);
+    program.start();
+    HWND box = program.waitForMessageBox(kStartTimeout);
+    ASSERT_NE(box, nullptr) << "no message came";
+    const std::wstring text = testing_support::messageBoxText(box);
+    EXPECT_NE(text.find(c.named), std::wstring::npos) << "the message must name " << c.name;
+    testing_support::pressOk(box);
+    const auto code = program.waitForExit(10000);
+    ASSERT_TRUE(code.has_value()) << "the program did not end";
+    EXPECT_NE(*code, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
+                         testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
+                                         FatalCase{"DataDat", false, false, L"Data.dat"}),
+                         [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "e2e/program.h"
+
+#include "platform/app.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace testing_support {
+namespace {
+
+constexpr int kMessageTextId = 0xFFFF;
+
+std::wstring builtProgram() { return platform::appFolder() + L"\\..\\..\\bin\\Vesmira.exe"; }
+
+std::wstring classOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+struct Collecting {
+    DWORD pid;
+    std::vector<HWND>* out;
+};
+
+BOOL CALLBACK collectOne(HWND w, LPARAM p) {
+    auto* c = reinterpret_cast<Collecting*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (c->pid == 0 || owner == c->pid) c->out->push_back(w);
+    return TRUE;
+}
+
+// The windows of process `pid` (0: of every process), top-level or inside `parent`.
+void collect(HWND parent, DWORD pid, std::vector<HWND>& out) {
+    Collecting ctx{pid, &out};
+    if (parent) EnumChildWindows(parent, collectOne, reinterpret_cast<LPARAM>(&ctx));
+    else EnumWindows(collectOne, reinterpret_cast<LPARAM>(&ctx));
+}
+
+HWND waitFor(const std::function<HWND()>& find, unsigned milliseconds) {
+    HWND found = nullptr;
+    pumpUntil([&] { return (found = find()) != nullptr; }, milliseconds);
+    return found;
+}
+
+}  // namespace
+
+Program::Program(std::optional<skin::SkinRecord> look, bool dataFolder) {
+    const std::wstring exe = folder_.path() + L"\\Vesmira.exe";
+    EXPECT_TRUE(CopyFileW(builtProgram().c_str(), exe.c_str(), FALSE)) << "the built program must exist";
+    if (dataFolder) CreateDirectoryW((folder_.path() + L"\\Data").c_str(), nullptr);
+    if (look) writeFileBytes(dataFile(L"Data.dat"), skin::encodeSkin(*look, CP_ACP));
+}
+
+Program::~Program() {
+    if (info_.hProcess) {
+        if (running()) {
+            TerminateProcess(info_.hProcess, 0);
+            WaitForSingleObject(info_.hProcess, 5000);
+        }
+        CloseHandle(info_.hProcess);
+        CloseHandle(info_.hThread);
+    }
+}
+
+void Program::start() {
+    std::wstring command = L"\"" + folder_.path() + L"\\Vesmira.exe\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    // Started from another folder: the program must find Data beside itself.
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               platform::appFolder().c_str(), &si, &info_));
+    WaitForInputIdle(info_.hProcess, 5000);
+}
+
+bool Program::running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+std::optional<DWORD> Program::waitForExit(unsigned milliseconds) const {
+    if (!pumpUntil([&] { return !running(); }, milliseconds)) return std::nullopt;
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+}
+
+std::vector<HWND> Program::windows() const {
+    std::vector<HWND> tops;
+    collect(nullptr, pid(), tops);
+    std::vector<HWND> all = tops;
+    // Also the program's windows inside other processes' windows (the taskbar's).
+    std::vector<HWND> everyTop;
+    collect(nullptr, 0, everyTop);
+    for (HWND w : everyTop) collect(w, pid(), all);
+    return all;
+}
+
+HWND Program::waitForFace(unsigned milliseconds) const {
+    return waitFor([&]() -> HWND {
+        for (HWND w : windows())
+            if (classOf(w) == L"VesmiraForm" && IsWindowVisible(w)) return w;
+        return nullptr;
+    }, milliseconds);
+}
+
+HWND Program::waitForMessageBox(unsigned milliseconds) const {
+    return waitFor([&]() -> HWND {
+        for (HWND w : windows()) {
+            wchar_t title[64] = {};
+            GetWindowTextW(w, title, 64);
+            if (classOf(w) == L"#32770" && std::wstring(title) == L"Vesmira" && IsWindowVisible(w)) return w;
+        }
+        return nullptr;
+    }, milliseconds);
+}
+
+std::wstring messageBoxText(HWND box) {
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(box, kMessageTextId, text, 1024);
+    return text;
+}
+
+void pressOk(HWND box) { PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK))); }
+
+}  // namespace testing_support

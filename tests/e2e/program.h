@@ -1,0 +1,45 @@
+#pragma once
+// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder, started and
+// watched from outside: its windows, the screen and its files.
+#include "skin/skin_record.h"
+#include "support/test_folder.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class Program {
+public:
+    // A copy of the program in a new folder; with `look`, Data\Data.dat holds it.
+    explicit Program(std::optional<skin::SkinRecord> look = std::nullopt, bool dataFolder = true);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    std::wstring dataFile(const wchar_t* name) const { return folder_.path() + L"\\Data\\" + name; }
+
+    void start();
+    DWORD pid() const { return info_.dwProcessId; }
+    bool running() const;
+    // Waits (pumping this thread's messages) for the exit and gives its code, or nullopt.
+    std::optional<DWORD> waitForExit(unsigned milliseconds) const;
+
+    // The clock face: the program's visible form window, wherever it is parented.
+    HWND waitForFace(unsigned milliseconds) const;
+    // A message box of the program titled "Vesmira".
+    HWND waitForMessageBox(unsigned milliseconds) const;
+    std::vector<HWND> windows() const;
+
+private:
+    TempFolder folder_;
+    PROCESS_INFORMATION info_{};
+};
+
+std::wstring messageBoxText(HWND box);
+void pressOk(HWND box);
+
+}  // namespace testing_support

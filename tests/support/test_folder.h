@@ -1,0 +1,42 @@
+#pragma once
+// Files of a test: the Data folder beside the running program and temporary folders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+std::vector<uint8_t> readFileBytes(const std::wstring& path);
+void writeFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
+bool fileExists(const std::wstring& path);
+void removeTree(const std::wstring& path);
+
+// A fresh, empty folder under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::wstring& path() const { return path_; }
+
+private:
+    std::wstring path_;
+};
+
+// The Data folder beside the test program, as the program's own code finds it: made empty
+// for a test and removed after it.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    std::wstring path() const;
+    std::wstring file(const wchar_t* name) const { return path() + L"\\" + name; }
+};
+
+// A picture file: a 24-bit bitmap of one colour.
+std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);
+
+}  // namespace testing_support

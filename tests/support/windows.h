@@ -1,0 +1,28 @@
+#pragma once
+// Real windows for tests: a stand-in taskbar and a look at the screen's pixels.
+#include <windows.h>
+
+#include <functional>
+
+namespace testing_support {
+
+// "Shell_TrayWnd" > "TrayNotifyWnd" > "TrayClockWClass", shown at their places (screen pixels
+// for the taskbar, parent-relative for the others).
+class StandInTaskbar {
+public:
+    StandInTaskbar(RECT tray, RECT notify, RECT clock);
+    ~StandInTaskbar();
+    StandInTaskbar(const StandInTaskbar&) = delete;
+    StandInTaskbar& operator=(const StandInTaskbar&) = delete;
+
+    HWND tray = nullptr;
+    HWND notify = nullptr;
+    HWND clock = nullptr;
+};
+
+COLORREF screenPixel(int x, int y);
+
+// Pumps this thread's messages until `done` or the time runs out.
+bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
+
+}  // namespace testing_support
