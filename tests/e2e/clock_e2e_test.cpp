@@ -1,4 +1,5 @@
 #include "e2e/program.h"
+#include "platform/app.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -183,5 +184,29 @@ INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
                          testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
                                          FatalCase{"DataDat", false, false, L"Data.dat"}),
                          [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+std::wstring versionString(const std::vector<uint8_t>& info, const wchar_t* name) {
+    void* value = nullptr;
+    UINT size = 0;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+    if (!VerQueryValueW(info.data(), key.c_str(), &value, &size) || size == 0) return L"";
+    return static_cast<const wchar_t*>(value);
+}
+
+TEST(Program, CarriesItsVersionInformation) {
+    const std::wstring exe = platform::appFolder() + L"\\..\\..\\bin\\Vesmira.exe";
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &handle);
+    ASSERT_GT(size, 0u);
+    std::vector<uint8_t> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+    EXPECT_EQ(versionString(info, L"ProductName"), L"Vesmira v2.0");
+    EXPECT_EQ(versionString(info, L"FileVersion"), L"2.00");
+    EXPECT_EQ(versionString(info, L"ProductVersion"), L"2.00");
+}
 
 }  // namespace
