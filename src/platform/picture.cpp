@@ -2,6 +2,7 @@
 
 #include "platform/bmp.h"
 #include "platform/errors.h"
+#include "platform/file.h"
 #include "platform/handles.h"
 
 #include <olectl.h>
@@ -10,40 +11,7 @@ namespace platform {
 namespace {
 
 constexpr long kHimetricPerInch = 2540;
-
-std::vector<uint8_t> readWholeFile(const std::wstring& path) {
-    OwnedKernel file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        file.release();
-        failWithSystemError(L"Не удалось открыть файл рисунка.", path, code);
-    }
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > 64 * 1024 * 1024)
-        failWithSystemError(L"Не удалось прочитать файл рисунка.", path, GetLastError());
-    std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
-    DWORD got = 0;
-    if (!bytes.empty() &&
-        (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
-         got != bytes.size()))
-        failWithSystemError(L"Не удалось прочитать файл рисунка.", path, GetLastError());
-    return bytes;
-}
-
-void writeWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    OwnedKernel file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        file.release();
-        failWithSystemError(L"Не удалось записать файл рисунка.", path, code);
-    }
-    DWORD put = 0;
-    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ||
-        put != bytes.size())
-        failWithSystemError(L"Не удалось записать файл рисунка.", path, GetLastError());
-}
+constexpr wchar_t kCannotWrite[] = L"Не удалось записать файл рисунка.";
 
 std::shared_ptr<const Picture> wrapHandle(PICTDESC& desc) {
     ComPtr<IPicture> picture;
@@ -137,20 +105,19 @@ void Picture::drawStretched(HDC dc, int x, int y, int width, int height) const {
 }
 
 void Picture::save(const std::wstring& path) const {
-    if (kind() == Kind::Bitmap || sourceBytes_.empty()) {
+    if (kind() == Kind::Bitmap) {
         const SIZE size = sizePixels();
-        if (kind() == Kind::Bitmap) {
-            auto bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle()));
-            writeWholeFile(path, encodeBmp(size.cx, size.cy, bitmapPixels(bitmap, size.cx, size.cy)));
-            return;
-        }
-        throw Error(L"Этот рисунок нельзя сохранить в файл.\n" + path);
+        auto bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle()));
+        writeWholeFile(path, encodeBmp(size.cx, size.cy, bitmapPixels(bitmap, size.cx, size.cy)), kCannotWrite);
+        return;
     }
-    writeWholeFile(path, sourceBytes_);
+    // Icons and metafiles made in memory have no file form of their own here.
+    if (sourceBytes_.empty()) throw Error(L"Этот рисунок нельзя сохранить в файл.\n" + path);
+    writeWholeFile(path, sourceBytes_, kCannotWrite);
 }
 
 PicturePtr loadPicture(const std::wstring& path) {
-    std::vector<uint8_t> bytes = readWholeFile(path);
+    std::vector<uint8_t> bytes = readWholeFile(path, L"Не удалось прочитать файл рисунка.");
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() ? bytes.size() : 1);
     if (!memory) failWithSystemError(L"Не хватает памяти для рисунка.", path, GetLastError());
     if (void* p = GlobalLock(memory)) {

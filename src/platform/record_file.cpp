@@ -1,17 +1,14 @@
 #include "platform/record_file.h"
 
 #include "platform/errors.h"
+#include "platform/file.h"
 
 namespace platform {
 
 RecordFile::RecordFile(std::wstring path, size_t recordLength)
-    : path_(std::move(path)), length_(recordLength) {
-    HANDLE h = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        failWithSystemError(L"Не удалось открыть файл.", path_, GetLastError());
-    file_.reset(h);
-}
+    : path_(std::move(path)),
+      length_(recordLength),
+      file_(openFile(path_, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, L"Не удалось открыть файл.")) {}
 
 void RecordFile::seekTo(size_t n) const {
     LARGE_INTEGER offset;

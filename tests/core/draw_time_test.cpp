@@ -3,7 +3,7 @@
 #include "core/frm_main.h"
 #include "platform/clock.h"
 #include "skin/skins.h"
-#include "support/test_folder.h"
+#include "face_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,27 +62,10 @@ TEST(FaceTextEdges, ShortTextsGiveNothing) {
     EXPECT_EQ(core::faceText(L"abcd"), L"a");
 }
 
-class DrawTimeOnFace : public testing::Test {
+// A wide face in dark blue with white text.
+class DrawTimeOnFace : public testing_support::FaceTest {
 protected:
-    void SetUp() override {
-        skin::SkinRecord r;
-        r.FontName = skin::fitFontName(L"Arial");
-        r.FontSize = 12;
-        r.Bold = -1;
-        r.ForeColor = 0x00FFFFFF;
-        r.BackColor = 0x00000080;
-        r.Width = 1500;
-        r.Height = 450;
-        testing_support::writeFileBytes(data.file(L"Data.dat"), skin::encodeSkin(r, CP_ACP));
-        core::frmMain.unload();
-        platform::runIdleWork();
-    }
-    void TearDown() override {
-        platform::setNowForTest(std::nullopt);
-        core::frmMain.unload();
-        platform::runIdleWork();
-    }
-    testing_support::DataFolder data;
+    void SetUp() override { loadFace(); }
 };
 
 int textPixels(platform::PictureBox& box, COLORREF background) {
@@ -97,7 +80,7 @@ TEST_F(DrawTimeOnFace, ClearsAndPrintsTheTimeAtTheTopLeft) {
     auto& face = *core::frmMain().Picture1;
     platform::setNowForTest(at(10, 0, 0));
     core::DrawTime(face);
-    const int drawn = textPixels(face, RGB(0x80, 0, 0));
+    const int drawn = textPixels(face, RGB(0, 0, 0x80));
     EXPECT_GT(drawn, 20) << "the time must be drawn";
     EXPECT_EQ(face.currentX(), 0);
     EXPECT_GT(face.currentY(), 0) << "the print position moved to the next line";
@@ -106,7 +89,7 @@ TEST_F(DrawTimeOnFace, ClearsAndPrintsTheTimeAtTheTopLeft) {
     // The drawing is cleared each time: a longer text then a shorter one leaves only the shorter.
     platform::setNowForTest(at(1, 11, 0));
     core::DrawTime(face);
-    const int shorter = textPixels(face, RGB(0x80, 0, 0));
+    const int shorter = textPixels(face, RGB(0, 0, 0x80));
     EXPECT_GT(shorter, 0);
     EXPECT_LT(shorter, drawn) << "1:11 covers less than 10:00; the old text must be gone";
 }
@@ -122,7 +105,7 @@ TEST_F(DrawTimeOnFace, TextIsTransparentOverThePicture) {
     for (int y = 0; y < face.scaleHeight(); ++y)
         for (int x = 0; x < face.scaleWidth(); ++x) {
             const COLORREF c = GetPixel(face.surface()->dc(), x, y);
-            if (c == RGB(0x80, 0, 0)) ++background;
+            if (c == RGB(0, 0, 0x80)) ++background;
             if (c == RGB(0, 0xFF, 0)) ++picture;
         }
     EXPECT_EQ(background, 0) << "no box of background colour behind the text";

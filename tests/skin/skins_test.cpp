@@ -223,26 +223,19 @@ TEST_F(PictureFile, ShowPictureLoadsPicVmpAnewOnEveryApply) {
     EXPECT_EQ(GetPixel(face.surface()->dc(), 2, 2), RGB(0, 0xFF, 0)) << "the new picture shows";
 }
 
-TEST_F(PictureFile, ShowPictureOnWithoutPicVmpFailsNamingTheFile) {
+TEST_F(PictureFile, MissingOrBrokenPicVmpFailsNamingTheFile) {
     skin::LoadSkin();
     SkinSettings.ShowPicture = -1;
-    try {
-        skin::ApplySkin();
-        FAIL() << "a missing Pic.vmp went unnoticed";
-    } catch (const platform::Error& e) {
-        EXPECT_NE(e.message().find(L"Pic.vmp"), std::wstring::npos);
-    }
-}
-
-TEST_F(PictureFile, FileThatIsNoPictureFailsNamingTheFile) {
-    writeFileBytes(data.file(L"Pic.vmp"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
-    skin::LoadSkin();
-    SkinSettings.ShowPicture = -1;
-    try {
-        skin::ApplySkin();
-        FAIL() << "a broken Pic.vmp went unnoticed";
-    } catch (const platform::Error& e) {
-        EXPECT_NE(e.message().find(L"Pic.vmp"), std::wstring::npos);
+    const std::vector<std::vector<uint8_t>> broken{{}, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}};
+    for (size_t i = 0; i <= broken.size(); ++i) {
+        if (i < broken.size()) writeFileBytes(data.file(L"Pic.vmp"), broken[i]);
+        else DeleteFileW(data.file(L"Pic.vmp").c_str());
+        try {
+            skin::ApplySkin();
+            ADD_FAILURE() << "case " << i << ": a bad Pic.vmp went unnoticed";
+        } catch (const platform::Error& e) {
+            EXPECT_NE(e.message().find(L"Pic.vmp"), std::wstring::npos) << "case " << i;
+        }
     }
 }
 
