@@ -2,7 +2,6 @@
 
 #include "platform/errors.h"
 #include "platform/screen.h"
-#include "platform/timer.h"
 
 #include <cmath>
 
@@ -73,15 +72,18 @@ void Form::load(std::function<void()> requestUnload) {
 
 void Form::unloadNow() {
     onUnload();
-    timers_.clear();
     destroyWindow();
 }
 
 void Form::show() {
     ShowWindow(hwnd(), SW_SHOW);
+    visibilityChangedBelow();
 }
 
-void Form::hide() { ShowWindow(hwnd(), SW_HIDE); }
+void Form::hide() {
+    ShowWindow(hwnd(), SW_HIDE);
+    visibilityChangedBelow();
+}
 
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
 
@@ -136,9 +138,6 @@ void Form::alignTop(HWND control) {
     layoutAligned();
 }
 
-void Form::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
-void Form::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
-
 void Form::layoutAligned() {
     if (!hwnd()) return;
     for (HWND control : alignedTop_) {
@@ -162,13 +161,6 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) runEvent([this] { onActivate(); });
-            break;
-        case WM_TIMER:
-            if (auto it = timers_.find(wParam); it != timers_.end()) {
-                Timer* timer = it->second;
-                runEvent([timer] { timer->tick(); });
-                return 0;
-            }
             break;
         case WM_CLOSE:
             runEvent([this] { if (requestUnload_) requestUnload_(); });

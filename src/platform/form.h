@@ -6,14 +6,11 @@
 #include "platform/window.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-class Timer;
 
 enum class FormBorder { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 enum class StartUpPosition { Manual = 0, CenterScreen = 2, WindowsDefault = 3 };
@@ -70,8 +67,6 @@ public:
 
     // Controls aligned to the top edge span the client width.
     void alignTop(HWND control);
-    void addTimer(Timer& timer);
-    void removeTimer(Timer& timer);
 
 protected:
     virtual void createControls() {}
@@ -88,7 +83,6 @@ private:
     FormDesign design_;
     std::function<void()> requestUnload_;
     std::vector<HWND> alignedTop_;
-    std::map<UINT_PTR, Timer*> timers_;
 };
 
 // The one program-wide instance of a form: the first reference loads it.

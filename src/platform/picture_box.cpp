@@ -2,10 +2,14 @@
 
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/lightweight.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -100,7 +104,11 @@ void PictureBox::setFontSize(float points) {
     setFont(f);
 }
 
-void PictureBox::setBackColor(Color c) { backColor_ = c; }
+void PictureBox::setBackColor(Color c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
 
 void PictureBox::setPicture(PicturePtr picture) { picture_ = std::move(picture); }
 
@@ -170,6 +178,36 @@ void PictureBox::print(const std::wstring& text) {
     }
 }
 
+PicturePtr PictureBox::image() const {
+    if (!surface_) throw Error(L"У рисунка нет постоянного изображения.");
+    OwnedGdi copy(surface_->copyBitmap());
+    PicturePtr picture = Picture::fromBitmap(asBitmap(copy));
+    copy.release();  // the picture owns it now
+    return picture;
+}
+
+void PictureBox::addLightweight(Lightweight& part) { lightweights_.push_back(&part); }
+
+void PictureBox::removeLightweight(Lightweight& part) {
+    lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), &part), lightweights_.end());
+    if (pressedPart_ == part.input()) pressedPart_ = nullptr;
+}
+
+void PictureBox::paintLightweights(HDC dc) const {
+    for (const Lightweight* part : lightweights_)
+        if (part->visible()) ignoreFailure([&] { part->paint(dc); });  // a part that cannot draw is left out
+}
+
+InputLightweight* PictureBox::lightweightAt(POINT p) const {
+    for (auto it = lightweights_.rbegin(); it != lightweights_.rend(); ++it) {
+        InputLightweight* part = (*it)->input();
+        if (part && part->visible() && part->enabled() && part->contains(p)) return part;
+    }
+    return nullptr;
+}
+
+InputLightweight* PictureBox::mouseTarget(POINT p) const { return pressed_ ? pressedPart_ : lightweightAt(p); }
+
 void PictureBox::refresh() {
     InvalidateRect(hwnd(), nullptr, FALSE);
     UpdateWindow(hwnd());
@@ -180,13 +218,54 @@ POINT PictureBox::eventPoint(LPARAM lParam) const {
     return p;
 }
 
-void PictureBox::mouseEvent(const MouseHandler& handler, int button, WPARAM wParam, LPARAM lParam) {
-    if (!handler) return;
+void PictureBox::mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam) {
     const POINT p = eventPoint(lParam);
+    const int shift = shiftStateOf(wParam);
+    if (part) {
+        const auto& handler = action == MouseAction::Down ? part->onMouseDown
+                              : action == MouseAction::Move ? part->onMouseMove
+                                                            : part->onMouseUp;
+        if (!handler) return;
+        short b = static_cast<short>(button);
+        short s = static_cast<short>(shift);
+        float x = (static_cast<float>(p.x) - part->left()) * twipsPerPixelX();
+        float y = (static_cast<float>(p.y) - part->top()) * twipsPerPixelY();
+        runEvent([&] { handler(b, s, x, y); });
+        return;
+    }
+    const MouseHandler& handler = action == MouseAction::Down ? onMouseDown
+                                  : action == MouseAction::Move ? onMouseMove
+                                                                : onMouseUp;
+    if (!handler) return;
     const float x = scalePixels_ ? static_cast<float>(p.x) : static_cast<float>(p.x) * twipsPerPixelX();
     const float y = scalePixels_ ? static_cast<float>(p.y) : static_cast<float>(p.y) * twipsPerPixelY();
-    const int shift = shiftStateOf(wParam);
     runEvent([&] { handler(button, shift, x, y); });
+}
+
+void PictureBox::click(InputLightweight* part, POINT p) {
+    if (part) {
+        if (part->onClick && part->contains(p)) runEvent(part->onClick);
+        return;
+    }
+    RECT r{};
+    GetClientRect(hwnd(), &r);
+    if (onClick && PtInRect(&r, p)) runEvent(onClick);
+}
+
+void PictureBox::keyEvent(const KeyHandler& handler, WPARAM key) {
+    if (!handler) return;
+    short code = static_cast<short>(key);
+    short shift = static_cast<short>(shiftStateNow());
+    runEvent([&] { handler(code, shift); });
+}
+
+// The key's ANSI code, as the event gives it.
+void PictureBox::keyPress(WPARAM character) {
+    if (!onKeyPress) return;
+    const wchar_t wide = static_cast<wchar_t>(character);
+    const std::string ansi = toAnsi(std::wstring_view(&wide, 1), CP_ACP);
+    short code = ansi.size() == 1 ? static_cast<short>(static_cast<unsigned char>(ansi[0])) : static_cast<short>(wide);
+    runEvent([&] { onKeyPress(code); });
 }
 
 LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -202,6 +281,7 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             } else {
                 paintBackground(dc);
             }
+            paintLightweights(dc);
             EndPaint(hwnd(), &ps);
             return 0;
         }
@@ -216,39 +296,54 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_LBUTTONDOWN:
             pressed_ = true;
+            pressedPart_ = lightweightAt(eventPoint(lParam));
             SetCapture(hwnd());
-            mouseEvent(onMouseDown, kLeftButton, wParam, lParam);
+            mouseEvent(pressedPart_, MouseAction::Down, kLeftButton, wParam, lParam);
             return 0;
         case WM_RBUTTONDOWN:
-            mouseEvent(onMouseDown, kRightButton, wParam, lParam);
+            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Down, kRightButton, wParam, lParam);
             return 0;
         case WM_MBUTTONDOWN:
-            mouseEvent(onMouseDown, kMiddleButton, wParam, lParam);
+            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Down, kMiddleButton, wParam, lParam);
             return 0;
         case WM_MOUSEMOVE:
-            mouseEvent(onMouseMove, mouseButtonsOf(wParam), wParam, lParam);
+            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Move, mouseButtonsOf(wParam), wParam, lParam);
             return 0;
         case WM_LBUTTONUP: {
+            const POINT p = eventPoint(lParam);
+            InputLightweight* part = mouseTarget(p);
             const bool wasPressed = pressed_;
             pressed_ = false;
+            pressedPart_ = nullptr;
             if (GetCapture() == hwnd()) ReleaseCapture();
-            mouseEvent(onMouseUp, kLeftButton, wParam, lParam);
-            RECT r{};
-            GetClientRect(hwnd(), &r);
-            if (wasPressed && onClick && PtInRect(&r, eventPoint(lParam))) runEvent(onClick);
+            mouseEvent(part, MouseAction::Up, kLeftButton, wParam, lParam);
+            if (wasPressed) click(part, p);
             return 0;
         }
         case WM_RBUTTONUP:
-            mouseEvent(onMouseUp, kRightButton, wParam, lParam);
+            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Up, kRightButton, wParam, lParam);
             return 0;
         case WM_MBUTTONUP:
-            mouseEvent(onMouseUp, kMiddleButton, wParam, lParam);
+            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Up, kMiddleButton, wParam, lParam);
             return 0;
-        case WM_LBUTTONDBLCLK:
-            if (onDblClick) runEvent(onDblClick);
+        case WM_LBUTTONDBLCLK: {
+            InputLightweight* part = lightweightAt(eventPoint(lParam));
+            const auto& handler = part ? part->onDblClick : onDblClick;
+            if (handler) runEvent(handler);
             return 0;
+        }
+        case WM_KEYDOWN:
+            keyEvent(onKeyDown, wParam);
+            break;
+        case WM_KEYUP:
+            keyEvent(onKeyUp, wParam);
+            break;
+        case WM_CHAR:
+            keyPress(wParam);
+            break;
         case WM_CAPTURECHANGED:
             pressed_ = false;
+            pressedPart_ = nullptr;
             break;
         default:
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // The picture box: a surface with a back colour, an optional picture at its top-left corner, a
-// frame (flat or sunken), a font for printed text, a tooltip and mouse events. With persistent
-// drawing on, what is drawn lives in a memory bitmap and survives every repaint.
+// frame (flat or sunken), a font for printed text, a tooltip, mouse and key events, and the
+// lightweight controls it contains. With persistent drawing on, what is drawn lives in a memory
+// bitmap and survives every repaint.
 #include "platform/control.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
@@ -13,10 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 class Form;
+class InputLightweight;
+class Lightweight;
 
 struct PictureBoxDesign {
     TwipsRect place;
@@ -36,6 +40,7 @@ struct PictureBoxDesign {
 class PictureBox : public Control {
 public:
     using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    using KeyHandler = std::function<void(short& keyCode, short& shift)>;
 
     PictureBox(Form& form, const PictureBoxDesign& design);
     // A picture box inside another window (a frame, a user control).
@@ -60,6 +65,7 @@ public:
     Color fillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
     Color backColor() const { return backColor_; }
+    // A changed colour shows at the next repaint.
     void setBackColor(Color c);
 
     const PicturePtr& picture() const { return picture_; }
@@ -84,6 +90,8 @@ public:
 
     // The persistent drawing surface (null without persistent drawing).
     Surface* surface() { return surface_.get(); }
+    // What is drawn now, as a picture of its own; fails without persistent drawing.
+    PicturePtr image() const;
     // Repaints now from what is drawn.
     void refresh();
 
@@ -92,6 +100,14 @@ public:
     MouseHandler onMouseUp;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+    // While the box has the focus; the arguments by reference, as the events pass them on.
+    KeyHandler onKeyDown;
+    KeyHandler onKeyUp;
+    std::function<void(short& keyAscii)> onKeyPress;
+
+    // Lightweight controls register themselves while they live.
+    void addLightweight(Lightweight& part);
+    void removeLightweight(Lightweight& part);
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -101,7 +117,15 @@ private:
     void applyFrame();
     void paintBackground(HDC dc) const;
     void drawText(HDC dc, const std::wstring& text);
-    void mouseEvent(const MouseHandler& handler, int button, WPARAM wParam, LPARAM lParam);
+    enum class MouseAction { Down, Move, Up };
+    void paintLightweights(HDC dc) const;
+    InputLightweight* lightweightAt(POINT p) const;
+    // The part a mouse message goes to (null: the box itself); a left press keeps its part.
+    InputLightweight* mouseTarget(POINT p) const;
+    void mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam);
+    void click(InputLightweight* part, POINT p);
+    void keyEvent(const KeyHandler& handler, WPARAM key);
+    void keyPress(WPARAM character);
     POINT eventPoint(LPARAM lParam) const;
 
     int appearance_;
@@ -119,6 +143,8 @@ private:
     std::unique_ptr<Surface> surface_;
     OwnedWindow toolTipWindow_;
     bool pressed_ = false;
+    std::vector<Lightweight*> lightweights_;
+    InputLightweight* pressedPart_ = nullptr;
 };
 
 }  // namespace platform

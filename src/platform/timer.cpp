@@ -1,10 +1,10 @@
 #include "platform/timer.h"
 
-#include "platform/form.h"
+#include "platform/window.h"
 
 namespace platform {
 
-Timer::Timer(Form& owner, TimerDesign design)
+Timer::Timer(Window& owner, TimerDesign design)
     : owner_(owner), interval_(design.interval), enabled_(design.enabled) {
     owner_.addTimer(*this);
     restart();

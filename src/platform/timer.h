@@ -1,13 +1,13 @@
 #pragma once
-// A form's timer: ticks reach its handler through the event loop while it is enabled and its
-// interval is not 0.
+// A timer of a form or a user control: ticks reach its handler through the event loop, via its
+// owner's window, while it is enabled and its interval is not 0.
 #include <windows.h>
 
 #include <functional>
 
 namespace platform {
 
-class Form;
+class Window;
 
 struct TimerDesign {
     unsigned interval = 0;
@@ -16,7 +16,7 @@ struct TimerDesign {
 
 class Timer {
 public:
-    Timer(Form& owner, TimerDesign design);
+    Timer(Window& owner, TimerDesign design);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -35,7 +35,7 @@ public:
 private:
     void restart();
 
-    Form& owner_;
+    Window& owner_;
     unsigned interval_;
     bool enabled_;
 };

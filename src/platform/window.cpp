@@ -2,8 +2,11 @@
 
 #include "platform/app.h"
 #include "platform/errors.h"
+#include "platform/timer.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 namespace platform {
 namespace {
@@ -44,6 +47,11 @@ HWND reflectedChild(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+BOOL CALLBACK collectChild(HWND child, LPARAM out) {
+    reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+    return TRUE;
+}
+
 }  // namespace
 
 Window::~Window() = default;
@@ -78,6 +86,17 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
     hwnd_.reset(hwnd);
 }
 
+void Window::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
+void Window::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
+
+void Window::visibilityChangedBelow() {
+    // Collected first: a handler may throw, and nothing may cross the system's enumeration.
+    std::vector<HWND> below;
+    EnumChildWindows(hwnd(), collectChild, reinterpret_cast<LPARAM>(&below));
+    for (HWND child : below)
+        if (Window* w = fromHandle(child)) w->onVisibilityChanged();
+}
+
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return defaultProcedure(message, wParam, lParam);
 }
@@ -90,6 +109,13 @@ LRESULT Window::defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER) {
+        if (auto it = timers_.find(wParam); it != timers_.end()) {
+            Timer* timer = it->second;
+            runEvent([timer] { timer->tick(); });
+            return 0;
+        }
+    }
     if (isReflected(message)) {
         if (Window* child = fromHandle(reflectedChild(message, wParam, lParam)); child && child != this) {
             LRESULT result = 0;

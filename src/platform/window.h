@@ -1,12 +1,16 @@
 #pragma once
 // Base of every window the runtime makes: one static window procedure finds the object (stored
 // at WM_NCCREATE, or attached to a native control), forwards the messages it gets back from its
-// parent (WM_COMMAND, scrolling, colouring), and clears the link at WM_NCDESTROY.
+// parent (WM_COMMAND, scrolling, colouring), delivers the ticks of the timers it owns, and
+// clears the link at WM_NCDESTROY.
 #include "platform/handles.h"
 
+#include <map>
 #include <string>
 
 namespace platform {
+
+class Timer;
 
 class Window {
 public:
@@ -20,6 +24,10 @@ public:
 
     // The wrapper of a window the runtime made, or null.
     static Window* fromHandle(HWND hwnd);
+
+    // Timers whose ticks this window's procedure delivers.
+    void addTimer(Timer& timer);
+    void removeTimer(Timer& timer);
 
 protected:
     // A window of one of the runtime's own classes (registered on first use).
@@ -35,6 +43,12 @@ protected:
     virtual bool handleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // This window or one of its ancestors was shown or hidden.
+    virtual void onVisibilityChanged() {}
+    // Tells the runtime's windows inside this one: a child gets no message when its parent is
+    // shown or hidden.
+    void visibilityChangedBelow();
+
 private:
     static LRESULT CALLBACK ownProcedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK nativeProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -43,6 +57,7 @@ private:
 
     OwnedWindow hwnd_;
     bool native_ = false;
+    std::map<UINT_PTR, Timer*> timers_;
 };
 
 }  // namespace platform

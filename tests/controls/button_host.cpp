@@ -1,0 +1,81 @@
+#include "button_host.h"
+
+#include "platform/app.h"
+
+namespace testing_support {
+namespace {
+
+platform::FormDesign hostDesign() {
+    platform::FormDesign d;
+    d.caption = L"Host";
+    d.border = platform::FormBorder::None;
+    d.showInTaskbar = false;
+    d.backColor = 0x00FFFFFF;
+    d.clientWidth = 2415;
+    d.clientHeight = 3495;
+    d.startUp = platform::StartUpPosition::Manual;
+    d.left = kHostOrigin.x * 15;
+    d.top = kHostOrigin.y * 15;
+    return d;
+}
+
+}  // namespace
+
+ButtonHost::ButtonHost() : host(hostDesign()) { host.load([] {}); }
+
+ButtonHost::~ButtonHost() {
+    platform::win::setCursorPosForTest(std::nullopt);
+    host.unloadNow();
+    buttons.clear();
+    platform::runIdleWork();
+}
+
+platform::UserControlSite ButtonHost::site(const std::wstring& name) {
+    platform::UserControlSite s;
+    s.displayName = name;
+    s.ambientFont = ambientFont;
+    s.propertyChanged = [this](const std::wstring& property) {
+        notifications.push_back(property);
+        if (onNotification) onNotification(property);
+    };
+    return s;
+}
+
+void ButtonHost::place(controls::dsButton& button, platform::UserControlSite s, const platform::TwipsRect& where) {
+    button.create(host.hwnd(), where, std::move(s));
+}
+
+controls::dsButton& ButtonHost::placeNew(const std::wstring& name, const platform::TwipsRect& where) {
+    buttons.push_back(std::make_unique<controls::dsButton>());
+    place(*buttons.back(), site(name), where);
+    return *buttons.back();
+}
+
+controls::dsButton& ButtonHost::placeStored(platform::PropertyBag stored, const std::wstring& name,
+                                            const platform::TwipsRect& where) {
+    buttons.push_back(std::make_unique<controls::dsButton>());
+    platform::UserControlSite s = site(name);
+    s.stored = std::move(stored);
+    place(*buttons.back(), std::move(s), where);
+    return *buttons.back();
+}
+
+void ButtonHost::recordEvents(controls::dsButton& b) {
+    b.Click = [this] { events.push_back("Click"); };
+    b.DblClick = [this] { events.push_back("DblClick"); };
+    b.KeyDown = [this](short& k, short& s) { events.push_back("KeyDown " + std::to_string(k) + " " + std::to_string(s)); };
+    b.KeyPress = [this](short& k) { events.push_back("KeyPress " + std::to_string(k)); };
+    b.KeyUp = [this](short& k, short& s) { events.push_back("KeyUp " + std::to_string(k) + " " + std::to_string(s)); };
+    b.MouseDown = [this](short& button, short&, float&, float&) { events.push_back("MouseDown " + std::to_string(button)); };
+    b.MouseMove = [this](short& button, short&, float&, float&) { events.push_back("MouseMove " + std::to_string(button)); };
+    b.MouseUp = [this](short& button, short&, float&, float&) { events.push_back("MouseUp " + std::to_string(button)); };
+    b.MouseOut = [this] { events.push_back("MouseOut"); };
+}
+
+POINT ButtonHost::screenOrigin(const controls::dsButton& button) {
+    POINT p{0, 0};
+    ClientToScreen(button.hwnd(), &p);
+    return p;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,132 @@
+// The real input path: the pointer moved with SetCursorPos, the button pressed with SendInput,
+// the looks sampled on the screen.
+#include "button_host.h"
+#include "pictures.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using controls::dsButton;
+using namespace testing_support;
+
+constexpr unsigned kBoundMs = 3000;
+constexpr POINT kFarAway{5, 5};
+constexpr COLORREF kScreenNormal = 0xC0C0C0;
+constexpr COLORREF kScreenHover = 0xFFC0C0;
+constexpr COLORREF kScreenFrame = 0xFF0000;
+
+void sendLeft(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+class Pointer : public ButtonHost {
+protected:
+    Pointer() {
+        SetCursorPos(kFarAway.x, kFarAway.y);
+        sett = &placeStored(menuButton(false), L"oxSett", {720, 1560, 1575, 255});
+        about = &placeStored(menuButton(true), L"oxAbout", {720, 2280, 1575, 255});
+        host.show();
+        sett->letCaption(L"Опции");
+        about->letCaption(L"О программе");
+        recordEvents(*sett);
+        // Both polls find the pointer away at their first tick and stop.
+        pumpUntil([this] { return !sett->Timer1->enabled() && !about->Timer1->enabled(); }, kBoundMs);
+        events.clear();
+    }
+
+    static platform::PropertyBag menuButton(bool toggle) {
+        return {{L"ForeColor", int32_t(0xFF0000)},
+                {L"Font", platform::FontSpec{L"MS Sans Serif", 8.25f, false, false, false, 204}},
+                {L"Picture", solidPicture(17, 17, 0xC0C0C0)},
+                {L"Toggle", toggle}};
+    }
+
+    // The surface right of the caption, and the frame's top-left and bottom-right corners.
+    static COLORREF surfacePixel(const dsButton& b) { return at(b, 97, 8); }
+    static COLORREF frameCorner(const dsButton& b) { return at(b, 0, 0); }
+    static COLORREF frameFarCorner(const dsButton& b) { return at(b, 104, 16); }
+    static COLORREF at(const dsButton& b, int x, int y) {
+        const POINT o = screenOrigin(b);
+        return screenPixel(o.x + x, o.y + y);
+    }
+    static void pointAt(const dsButton& b, int x, int y) {
+        const POINT o = screenOrigin(b);
+        SetCursorPos(o.x + x, o.y + y);
+    }
+    bool waitFor(const std::string& event) {
+        return pumpUntil([&] { return std::find(events.begin(), events.end(), event) != events.end(); }, kBoundMs);
+    }
+    size_t indexOf(const std::string& event) const {
+        return static_cast<size_t>(std::find(events.begin(), events.end(), event) - events.begin());
+    }
+
+    dsButton* sett = nullptr;
+    dsButton* about = nullptr;
+};
+
+TEST_F(Pointer, HoverClickAndLeaveShowOnScreenAndRaiseTheEventsInOrder) {
+    ASSERT_EQ(surfacePixel(*sett), kScreenNormal);
+    ASSERT_EQ(frameCorner(*sett), kScreenNormal);
+
+    pointAt(*sett, 80, 8);
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenHover; }, kBoundMs)) << "highlight under the pointer";
+    EXPECT_EQ(frameCorner(*sett), kScreenFrame);
+    EXPECT_EQ(frameFarCorner(*sett), kScreenFrame);
+    EXPECT_EQ(surfacePixel(*about), kScreenNormal) << "the other button is not touched";
+
+    sendLeft(MOUSEEVENTF_LEFTDOWN);
+    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor("Click"));
+    EXPECT_EQ(surfacePixel(*sett), kScreenHover) << "a plain button keeps the highlight after a click";
+
+    SetCursorPos(kFarAway.x, kFarAway.y);
+    ASSERT_TRUE(waitFor("MouseOut")) << "the poll notices the pointer leaving";
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenNormal; }, kBoundMs));
+    EXPECT_EQ(frameCorner(*sett), kScreenNormal) << "and the frame is gone";
+    EXPECT_FALSE(sett->Timer1->enabled());
+
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "MouseMove 0");
+    EXPECT_LT(indexOf("MouseDown 1"), indexOf("MouseUp 1"));
+    EXPECT_EQ(indexOf("MouseUp 1") + 1, indexOf("Click"));
+    EXPECT_EQ(events.back(), "MouseOut");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "MouseOut"), 1);
+}
+
+TEST_F(Pointer, APressedMoveHidesTheFrameUntilTheButtonIsReleased) {
+    pointAt(*sett, 30, 8);
+    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kBoundMs));
+    sendLeft(MOUSEEVENTF_LEFTDOWN);
+    pointAt(*sett, 40, 9);
+    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenNormal; }, kBoundMs)) << "pressed: no frame";
+    EXPECT_EQ(surfacePixel(*sett), kScreenNormal);
+    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor("Click"));
+    pointAt(*sett, 50, 8);
+    EXPECT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kBoundMs)) << "the next move highlights";
+}
+
+TEST_F(Pointer, AToggleThatIsOnKeepsItsLookWhenThePointerLeaves) {
+    int outs = 0;
+    about->MouseOut = [&] { ++outs; };
+    pointAt(*about, 80, 8);
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*about) == kScreenHover; }, kBoundMs));
+    sendLeft(MOUSEEVENTF_LEFTDOWN);
+    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(pumpUntil([&] { return about->Value(); }, kBoundMs));
+    SetCursorPos(kFarAway.x, kFarAway.y);
+    ASSERT_TRUE(pumpUntil([&] { return outs == 1; }, kBoundMs));
+    EXPECT_FALSE(about->Timer1->enabled());
+    pumpUntil(nullptr, 0);  // whatever repainting is queued
+    EXPECT_EQ(surfacePixel(*about), kScreenHover) << "still on";
+    EXPECT_EQ(frameCorner(*about), kScreenFrame);
+}
+
+}  // namespace
