@@ -1,8 +1,7 @@
 #include "controls/ds_button_layout.h"
 
 #include "platform/errors.h"
-
-#include <cmath>
+#include "platform/rounding.h"
 
 namespace controls {
 namespace {
@@ -12,11 +11,7 @@ constexpr int32_t kHalves = 2;
 }  // namespace
 
 int32_t roundToEven(float value) {
-    const double v = value;
-    const double below = std::floor(v);
-    const double fraction = v - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
+    const double rounded = platform::roundHalfEven(value);
     if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) throw platform::Error(L"Переполнение.");
     return static_cast<int32_t>(rounded);
 }
