@@ -11,15 +11,16 @@ namespace {
 constexpr wchar_t kFormClass[] = L"VesmiraForm";
 
 DWORD styleOf(const FormDesign& d) {
-    DWORD style = WS_CLIPCHILDREN;
-    switch (d.border) {
-        case FormBorder::None: style |= WS_POPUP; break;
-        case FormBorder::FixedSingle: style |= WS_POPUP | WS_CAPTION | WS_BORDER; break;
-        case FormBorder::Sizable: style |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
-        case FormBorder::FixedDialog: style |= WS_POPUP | WS_DLGFRAME; break;
-    }
+    // A title bar when there is a caption or a control box to show; windows with one are
+    // overlapped, so the window manager may place them.
     const bool titled = d.border != FormBorder::None && (!d.caption.empty() || d.controlBox);
-    if (d.border == FormBorder::FixedDialog && titled) style |= WS_CAPTION;
+    DWORD style = WS_CLIPCHILDREN | (titled ? WS_OVERLAPPED | WS_CAPTION : WS_POPUP);
+    switch (d.border) {
+        case FormBorder::None: break;
+        case FormBorder::FixedSingle: style |= WS_BORDER; break;
+        case FormBorder::Sizable: style |= WS_THICKFRAME; break;
+        case FormBorder::FixedDialog: style |= WS_DLGFRAME; break;
+    }
     if (titled && d.controlBox) style |= WS_SYSMENU;
     if (titled && d.minButton) style |= WS_MINIMIZEBOX;
     if (titled && d.maxButton) style |= WS_MAXIMIZEBOX;
@@ -61,10 +62,7 @@ void Form::load(std::function<void()> requestUnload) {
         x = work.left + (work.right - work.left - cx) / 2;
         y = work.top + (work.bottom - work.top - cy) / 2;
     }
-    createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x == CW_USEDEFAULT ? cx : x + cx,
-                                                        y == CW_USEDEFAULT ? cy : y + cy},
-              design_.caption.c_str());
-    if (x == CW_USEDEFAULT) SetWindowPos(hwnd(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x + cx, y + cy}, design_.caption.c_str());
     createControls();
     layoutAligned();
     onLoad();
@@ -75,20 +73,21 @@ void Form::unloadNow() {
     destroyWindow();
 }
 
+// ShowWindow answers whether the window was visible before: the controls inside hear only of a
+// change (the clock face is shown again on every tick).
 void Form::show() {
-    ShowWindow(hwnd(), SW_SHOW);
-    visibilityChangedBelow();
+    if (!ShowWindow(hwnd(), SW_SHOW)) visibilityChangedBelow();
 }
 
 void Form::hide() {
-    ShowWindow(hwnd(), SW_HIDE);
-    visibilityChangedBelow();
+    if (ShowWindow(hwnd(), SW_HIDE)) visibilityChangedBelow();
 }
 
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
 
 void Form::refresh() {
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Drawing marks what it changed; painting just that keeps a tick cheap.
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 RECT Form::windowRect() const {

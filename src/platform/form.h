@@ -46,7 +46,7 @@ public:
     void show();
     void hide();
     bool visible() const;
-    // Repaints the whole form and its controls now.
+    // Paints now what has changed on the form and its controls.
     void refresh();
 
     // Position and outer size, twips.

@@ -152,6 +152,8 @@ void PictureBox::cls() {
     if (surface_) {
         surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
         paintBackground(surface_->dc());
+        // Shown at the next paint, or at once by a refresh.
+        InvalidateRect(hwnd(), nullptr, FALSE);
     } else {
         InvalidateRect(hwnd(), nullptr, TRUE);
         UpdateWindow(hwnd());
@@ -172,6 +174,7 @@ void PictureBox::drawText(HDC dc, const std::wstring& text) {
 void PictureBox::print(const std::wstring& text) {
     if (surface_) {
         drawText(surface_->dc(), text);
+        InvalidateRect(hwnd(), nullptr, FALSE);
     } else {
         WindowDc dc(hwnd());
         drawText(dc.get(), text);

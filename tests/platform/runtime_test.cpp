@@ -207,3 +207,49 @@ TEST(Services, IgnoreFailureGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BorderCase {
+    const char* name;
+    platform::FormBorder border;
+    const wchar_t* caption;
+    bool controlBox;
+    bool minMax;
+    DWORD present;
+    DWORD absent;
+};
+
+class FormBorders : public testing::TestWithParam<BorderCase> {};
+
+TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
+    const auto& c = GetParam();
+    platform::FormDesign d;
+    d.border = c.border;
+    d.caption = c.caption;
+    d.controlBox = c.controlBox;
+    d.minButton = d.maxButton = c.minMax;
+    d.clientWidth = 4500;  // wider than the smallest window with a title bar
+    d.clientHeight = 1500;
+    platform::Form form(d);
+    form.load(nullptr);
+    const auto style = static_cast<DWORD>(GetWindowLongW(form.hwnd(), GWL_STYLE));
+    EXPECT_EQ(style & c.present, c.present) << c.name;
+    EXPECT_EQ(style & c.absent, 0u) << c.name;
+    EXPECT_EQ(form.scaleWidthPixels(), 300) << c.name << ": the design's client area";
+    EXPECT_EQ(form.scaleHeightPixels(), 100) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Borders, FormBorders,
+    testing::Values(
+        BorderCase{"Borderless", platform::FormBorder::None, L"Form1", true, true, WS_POPUP, WS_CAPTION | WS_BORDER | WS_THICKFRAME},
+        BorderCase{"DialogWithoutTitle", platform::FormBorder::FixedDialog, L"", false, false, WS_POPUP | WS_DLGFRAME,
+                   WS_BORDER | WS_SYSMENU},
+        BorderCase{"FixedWithCloseBox", platform::FormBorder::FixedSingle, L"SkinEdit", true, false,
+                   WS_CAPTION | WS_SYSMENU, WS_POPUP | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX},
+        BorderCase{"Sizable", platform::FormBorder::Sizable, L"Form", true, true,
+                   WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX, WS_POPUP}),
+    [](const testing::TestParamInfo<BorderCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
