@@ -24,10 +24,6 @@ void runIdleWork();
 // Queues work for the loop's next turn, after the current handler has returned.
 void deferToLoop(std::function<void()> work);
 
-// Pumps messages for at most `milliseconds`, or until `done` answers true. For tests and for
-// waiting without blocking the event loop.
-bool pumpMessagesUntil(const std::function<bool()>& done, unsigned milliseconds);
-
 // Ends the program at once: no unload handler runs.
 [[noreturn]] void endProgram(int exitCode);
 

@@ -40,8 +40,22 @@ COLORREF screenPixel(int x, int y) {
     return c;
 }
 
+// Dispatches as the program's loop does, with the loop's queued work, and waits for input
+// in short slices in between.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds) {
-    return platform::pumpMessagesUntil(done, milliseconds);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        platform::runIdleWork();
+        if (done && done()) return true;
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now < 10 ? end - now : 10), QS_ALLINPUT);
+    }
 }
 
 }  // namespace testing_support
