@@ -22,7 +22,14 @@ void failInvalidValue(const std::wstring& what) {
     throw Error(L"Недопустимое значение свойства: " + what);
 }
 
+namespace {
+// Set once a failure is being shown: the message box's own loop would otherwise deliver more
+// ticks, and each could fail again and stack up another box.
+bool ending = false;
+}  // namespace
+
 void runEvent(const std::function<void()>& handler) noexcept {
+    if (ending) return;
     try {
         handler();
     } catch (const Error& e) {
@@ -42,6 +49,7 @@ void ignoreFailure(const std::function<void()>& step) noexcept {
 }
 
 void endWithError(const std::wstring& message) noexcept {
+    ending = true;
     showErrorMessage(message);
     endProgram(1);
 }

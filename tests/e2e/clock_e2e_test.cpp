@@ -180,6 +180,32 @@ TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFile) {
     EXPECT_NE(*code, 0u);
 }
 
+TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
+    auto l = look();
+    l.ShowPicture = -1;
+    Program program(l);
+    testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(120, 40, 0x00203040));
+    program.start();
+    ASSERT_NE(program.waitForFace(kStartTimeout), nullptr);
+    ASSERT_TRUE(DeleteFileW(program.dataFile(L"Pic.vmp").c_str()));
+    HWND box = program.waitForMessageBox(5000);
+    ASSERT_NE(box, nullptr) << "the next tick must notice the missing picture";
+    EXPECT_NE(testing_support::messageBoxText(box).find(L"Pic.vmp"), std::wstring::npos);
+    // Ticks go on arriving while the box is up; none may fail again and add a box.
+    testing_support::pumpUntil(nullptr, 1500);
+    int boxes = 0;
+    for (HWND w : program.windows()) {
+        wchar_t cls[64] = {};
+        GetClassNameW(w, cls, 64);
+        if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) ++boxes;
+    }
+    EXPECT_EQ(boxes, 1);
+    testing_support::pressOk(box);
+    const auto code = program.waitForExit(10000);
+    ASSERT_TRUE(code.has_value()) << "the program did not end";
+    EXPECT_NE(*code, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
                          testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
                                          FatalCase{"DataDat", false, false, L"Data.dat"}),
