@@ -41,7 +41,9 @@ FrmMain::FrmMain() : Form(design()) {}
 
 void FrmMain::createControls() {
     Picture1 = std::make_unique<platform::PictureBox>(*this, picture1Design());
-    Picture1->onMouseDown = [this](int button, int shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); };
+    Picture1->onMouseDown = [this](short& button, short& shift, float& x, float& y) {
+        Picture1_MouseDown(button, shift, x, y);
+    };
     tmrTime = std::make_unique<platform::Timer>(*this, platform::TimerDesign{kTickPeriodMs, true});
     tmrTime->onTick = [this] { tmrTime_Timer(); };
 }
@@ -59,7 +61,7 @@ void FrmMain::onLoad() {
     Picture1->move(0, 0, scaleWidthPixels(), platform::twipsToPixelsY(s.Height));
 }
 
-void FrmMain::Picture1_MouseDown(int button, int, float, float) {
+void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {
     if (button != platform::kRightButton || !showPopupMenu) return;
     showPopupMenu();
     tmrTime->setEnabled(false);

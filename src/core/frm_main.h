@@ -16,7 +16,7 @@ public:
     std::unique_ptr<platform::PictureBox> Picture1;
     std::unique_ptr<platform::Timer> tmrTime;
 
-    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseDown(short& button, short& shift, float& x, float& y);
     void tmrTime_Timer();
 
 protected:

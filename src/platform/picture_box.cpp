@@ -223,26 +223,18 @@ POINT PictureBox::eventPoint(LPARAM lParam) const {
 
 void PictureBox::mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam) {
     const POINT p = eventPoint(lParam);
-    const int shift = shiftStateOf(wParam);
-    if (part) {
-        const auto& handler = action == MouseAction::Down ? part->onMouseDown
-                              : action == MouseAction::Move ? part->onMouseMove
-                                                            : part->onMouseUp;
-        if (!handler) return;
-        short b = static_cast<short>(button);
-        short s = static_cast<short>(shift);
-        float x = (static_cast<float>(p.x) - part->left()) * twipsPerPixelX();
-        float y = (static_cast<float>(p.y) - part->top()) * twipsPerPixelY();
-        runEvent([&] { handler(b, s, x, y); });
-        return;
-    }
-    const MouseHandler& handler = action == MouseAction::Down ? onMouseDown
-                                  : action == MouseAction::Move ? onMouseMove
-                                                                : onMouseUp;
+    const MouseHandler& down = part ? part->onMouseDown : onMouseDown;
+    const MouseHandler& move = part ? part->onMouseMove : onMouseMove;
+    const MouseHandler& up = part ? part->onMouseUp : onMouseUp;
+    const MouseHandler& handler = action == MouseAction::Down ? down : action == MouseAction::Move ? move : up;
     if (!handler) return;
-    const float x = scalePixels_ ? static_cast<float>(p.x) : static_cast<float>(p.x) * twipsPerPixelX();
-    const float y = scalePixels_ ? static_cast<float>(p.y) : static_cast<float>(p.y) * twipsPerPixelY();
-    runEvent([&] { handler(button, shift, x, y); });
+    // A drawn part's events count from its own corner, in twips; the box's own in its scale.
+    const bool twips = part || !scalePixels_;
+    short b = static_cast<short>(button);
+    short s = static_cast<short>(shiftStateOf(wParam));
+    float x = (static_cast<float>(p.x) - (part ? part->left() : 0.0f)) * (twips ? twipsPerPixelX() : 1.0f);
+    float y = (static_cast<float>(p.y) - (part ? part->top() : 0.0f)) * (twips ? twipsPerPixelY() : 1.0f);
+    runEvent([&] { handler(b, s, x, y); });
 }
 
 void PictureBox::click(InputLightweight* part, POINT p) {

@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/lightweight.h"
 #include "platform/color.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -19,8 +20,6 @@
 namespace platform {
 
 class Form;
-class InputLightweight;
-class Lightweight;
 
 struct PictureBoxDesign {
     TwipsRect place;
@@ -39,7 +38,8 @@ struct PictureBoxDesign {
 
 class PictureBox : public Control {
 public:
-    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    // As the events carry them, like a drawn part's: by reference.
+    using MouseHandler = InputLightweight::MouseHandler;
     using KeyHandler = std::function<void(short& keyCode, short& shift)>;
 
     PictureBox(Form& form, const PictureBoxDesign& design);

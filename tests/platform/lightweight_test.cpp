@@ -90,7 +90,7 @@ TEST_F(Lightweights, TheTopmostInputPartUnderThePointerGetsTheMouse) {
     platform::Label& b = label(kOverlap, "B");
     auto frame = std::make_unique<platform::Shape>(*box, platform::ShapeDesign{{0, 0, 1500, 600}, 0, true});
     std::vector<std::string> own;
-    box->onMouseDown = [&](int, int, float x, float) { own.push_back("box " + std::to_string(int(x))); };
+    box->onMouseDown = [&](short&, short&, float& x, float&) { own.push_back("box " + std::to_string(int(x))); };
 
     send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 5);
     send(WM_RBUTTONDOWN, MK_RBUTTON, 10, 5);
