@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "platform/handles.h"
 
 #include <commctrl.h>
@@ -65,8 +66,7 @@ int runProgram(const std::function<void()>& start) {
     runIdleWork();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        deliverMessage(msg);
         runIdleWork();
     }
     return static_cast<int>(msg.wParam);
@@ -74,8 +74,8 @@ int runProgram(const std::function<void()>& start) {
 
 void endProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
-void showErrorMessage(const std::wstring& text, const std::wstring& title) {
-    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+void showErrorMessage(const std::wstring& text, const std::wstring& title, HWND owner) {
+    MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 std::wstring systemErrorText(unsigned long code) {

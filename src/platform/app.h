@@ -27,8 +27,9 @@ void deferToLoop(std::function<void()> work);
 // Ends the program at once: no unload handler runs.
 [[noreturn]] void endProgram(int exitCode);
 
-// A message box with the error icon and OK; the title is the program's when none is given.
-void showErrorMessage(const std::wstring& text, const std::wstring& title = L"Vesmira");
+// A message box with the error icon and OK; the title is the program's when none is given. With
+// an owner it is modal to that window.
+void showErrorMessage(const std::wstring& text, const std::wstring& title = L"Vesmira", HWND owner = nullptr);
 
 // The system's own words for an error code, or empty.
 std::wstring systemErrorText(unsigned long code);

@@ -30,7 +30,16 @@ DWORD styleOf(const FormDesign& d) {
 DWORD exStyleOf(const FormDesign& d) {
     DWORD ex = d.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
     if (d.border == FormBorder::FixedDialog) ex |= WS_EX_DLGMODALFRAME;
+    if (d.dialogKeys) ex |= WS_EX_CONTROLPARENT;
     return ex;
+}
+
+// The dialog form whose keyboard navigation a message belongs to, or null.
+HWND dialogOf(const MSG& msg) {
+    if (!msg.hwnd || msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return nullptr;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root || !Window::fromHandle(root)) return nullptr;
+    return (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) ? root : nullptr;
 }
 
 int toPixelsX(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
@@ -39,6 +48,12 @@ int toTwipsX(int pixels) { return static_cast<int>(std::lround(pixels * twipsPer
 int toTwipsY(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelY())); }
 
 }  // namespace
+
+void deliverMessage(MSG& msg) {
+    if (HWND dialog = dialogOf(msg); dialog && IsDialogMessageW(dialog, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
 
 Form::Form(FormDesign design) : design_(std::move(design)) {}
 

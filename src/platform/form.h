@@ -31,7 +31,13 @@ struct FormDesign {
     int left = 0;
     int top = 0;
     StartUpPosition startUp = StartUpPosition::WindowsDefault;
+    // A dialog of native controls: Tab and Shift+Tab move among them, into frames too, and
+    // Space, Enter and the arrow keys act on them as in any Windows dialog.
+    bool dialogKeys = false;
 };
+
+// Delivers one message of the queue as the event loop does.
+void deliverMessage(MSG& msg);
 
 class Form : public Window {
 public:

@@ -107,10 +107,20 @@ void PictureBox::setFontSize(float points) {
 void PictureBox::setBackColor(Color c) {
     if (c == backColor_) return;
     backColor_ = c;
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    showBackground();
 }
 
-void PictureBox::setPicture(PicturePtr picture) { picture_ = std::move(picture); }
+void PictureBox::setPicture(PicturePtr picture) {
+    picture_ = std::move(picture);
+    showBackground();
+}
+
+// A new colour or picture shows at the next paint; with persistent drawing it replaces what was
+// drawn, as a clear would.
+void PictureBox::showBackground() {
+    if (surface_) paintBackground(surface_->dc());
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
 
 void PictureBox::setToolTipText(const std::wstring& text) {
     if (text == toolTip_) return;

@@ -65,7 +65,7 @@ public:
     Color fillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
     Color backColor() const { return backColor_; }
-    // A changed colour shows at the next repaint.
+    // A new colour or picture shows at once, replacing what was drawn with persistent drawing.
     void setBackColor(Color c);
 
     const PicturePtr& picture() const { return picture_; }
@@ -115,6 +115,7 @@ protected:
 private:
     void create(HWND parent, const PictureBoxDesign& design);
     void applyFrame();
+    void showBackground();
     void paintBackground(HDC dc) const;
     void drawText(HDC dc, const std::wstring& text);
     enum class MouseAction { Down, Move, Up };

@@ -32,17 +32,14 @@ float twipsPerPixelY() { return static_cast<float>(kTwipsPerInch) / static_cast<
 int twipsToPixelsX(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
 int twipsToPixelsY(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
 
-const std::vector<std::wstring>& screenFonts() {
-    static const std::vector<std::wstring> fonts = [] {
-        std::vector<std::wstring> names;
-        HDC screen = GetDC(nullptr);
-        LOGFONTW lf{};
-        lf.lfCharSet = DEFAULT_CHARSET;
-        EnumFontFamiliesExW(screen, &lf, collectFont, reinterpret_cast<LPARAM>(&names), 0);
-        ReleaseDC(nullptr, screen);
-        return names;
-    }();
-    return fonts;
+std::vector<std::wstring> screenFonts() {
+    std::vector<std::wstring> names;
+    HDC screen = GetDC(nullptr);
+    LOGFONTW lf{};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExW(screen, &lf, collectFont, reinterpret_cast<LPARAM>(&names), 0);
+    ReleaseDC(nullptr, screen);
+    return names;
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ float twipsPerPixelY();
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
 
-// The names of the screen's fonts, in the order the system lists them.
-const std::vector<std::wstring>& screenFonts();
+// The names of the screen's fonts, in the order the system lists them, asked afresh each time
+// (a font installed meanwhile is among them).
+std::vector<std::wstring> screenFonts();
 
 }  // namespace platform

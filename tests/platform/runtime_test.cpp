@@ -1,10 +1,12 @@
 #include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "support/test_folder.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,34 @@ TEST(PictureBox, RefusesAppearanceAndBorderStyleOutsideTheirValues) {
     EXPECT_EQ(box.appearance(), 0);
     EXPECT_EQ(box.borderStyle(), 0);
     EXPECT_THROW(box.setFontSize(3000.0f), platform::Error);
+    sample.unload();
+    platform::runIdleWork();
+}
+
+TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithPersistentDrawing) {
+    SampleForm& form = sample();
+    auto& box = *form.box;
+    box.setBorderStyle(0);
+    form.show();
+    box.setBackColor(0x00000080);
+    box.cls();
+    box.print(L"██████");
+    testing_support::pumpUntil(nullptr, 100);
+    RECT r{};
+    GetWindowRect(box.hwnd(), &r);
+    const POINT corner{r.right - 3, r.bottom - 3};
+    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0x80, 0, 0));
+
+    box.setBackColor(0x00008000);
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0, 0x80, 0)) << "no clear needed";
+
+    testing_support::TempFolder folder;
+    const std::wstring file = folder.path() + L"\\blue.bmp";
+    testing_support::writeFileBytes(file, testing_support::solidBmp(400, 100, 0x0000FF));
+    box.setPicture(platform::loadPicture(file));
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0, 0, 0xFF)) << "the picture shows at once";
     sample.unload();
     platform::runIdleWork();
 }

@@ -1,6 +1,7 @@
 #include "support/windows.h"
 
 #include "platform/app.h"
+#include "platform/form.h"
 
 namespace testing_support {
 namespace {
@@ -46,10 +47,7 @@ bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds) {
     const ULONGLONG end = GetTickCount64() + milliseconds;
     for (;;) {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) platform::deliverMessage(msg);
         platform::runIdleWork();
         if (done && done()) return true;
         const ULONGLONG now = GetTickCount64();

@@ -1,0 +1,55 @@
+#include "platform/native_control.h"
+
+#include "platform/errors.h"
+
+namespace platform {
+namespace {
+constexpr int kCyrillicCharset = 204;
+constexpr float kMaxFontPoints = 2160.0f;
+}  // namespace
+
+FontSpec defaultControlFont() { return FontSpec{L"MS Sans Serif", 8.25f, false, false, false, kCyrillicCharset}; }
+
+NativeControl::NativeControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
+                             const NativeDesign& design)
+    : font_(design.font) {
+    createNative(className, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle, parent, toPixels(design.place),
+                 design.caption.c_str());
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.handle()), FALSE);
+}
+
+// The window goes first: it must not outlive the font it was given.
+NativeControl::~NativeControl() { destroyWindow(); }
+
+std::wstring NativeControl::caption() const {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void NativeControl::setCaption(const std::wstring& text) { SetWindowTextW(hwnd(), text.c_str()); }
+
+void NativeControl::setFont(const FontSpec& spec) {
+    if (spec == font_.spec()) return;
+    Font next(spec);
+    HFONT handle = next.handle();  // made before anything changes: a font that cannot be made is refused
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
+    font_ = std::move(next);
+}
+
+void NativeControl::setFontName(const std::wstring& name) { FontSpec f = font(); f.name = name; setFont(f); }
+void NativeControl::setFontBold(bool on) { FontSpec f = font(); f.bold = on; setFont(f); }
+void NativeControl::setFontItalic(bool on) { FontSpec f = font(); f.italic = on; setFont(f); }
+void NativeControl::setFontUnderline(bool on) { FontSpec f = font(); f.underline = on; setFont(f); }
+void NativeControl::setFontSize(float points) {
+    if (points > kMaxFontPoints) failInvalidValue(L"FontSize = " + std::to_wstring(points));
+    FontSpec f = font();
+    f.size = points;
+    setFont(f);
+}
+
+int NativeControl::commandCode(UINT message, WPARAM wParam) {
+    return message == WM_COMMAND ? HIWORD(wParam) : -1;
+}
+
+}  // namespace platform

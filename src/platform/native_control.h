@@ -1,0 +1,48 @@
+#pragma once
+// Base of the native Windows controls (buttons, check boxes, lists, bars, labels, text boxes):
+// a system control placed in twips inside its form or frame, with its caption and its own
+// font, so that the keyboard, screen readers and UI automation see it as in any dialog. Its
+// notifications come back to it from its parent; a handler that a user's action runs is an
+// event of its own, a handler that a set from code runs is called inside that set.
+#include "platform/control.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+
+#include <string>
+
+namespace platform {
+
+// The dialog font of controls that have none of their own.
+FontSpec defaultControlFont();
+
+struct NativeDesign {
+    TwipsRect place;
+    std::wstring caption;
+    FontSpec font = defaultControlFont();
+};
+
+class NativeControl : public Control {
+public:
+    ~NativeControl() override;
+
+    std::wstring caption() const;
+    void setCaption(const std::wstring& text);
+
+    const FontSpec& font() const { return font_.spec(); }
+    void setFont(const FontSpec& spec);
+    void setFontName(const std::wstring& name);
+    void setFontSize(float points);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+
+protected:
+    NativeControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const NativeDesign& design);
+    // The notification code of a reflected WM_COMMAND for this control, or -1.
+    static int commandCode(UINT message, WPARAM wParam);
+
+private:
+    Font font_;
+};
+
+}  // namespace platform

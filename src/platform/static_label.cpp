@@ -1,0 +1,17 @@
+#include "platform/static_label.h"
+
+namespace platform {
+namespace {
+DWORD alignmentStyle(Alignment a) {
+    switch (a) {
+        case Alignment::Right: return SS_RIGHT;
+        case Alignment::Center: return SS_CENTER;
+        default: return SS_LEFT;
+    }
+}
+}  // namespace
+
+StaticLabel::StaticLabel(HWND parent, const StaticLabelDesign& d)
+    : NativeControl(L"STATIC", SS_NOPREFIX | alignmentStyle(d.alignment), 0, parent, d) {}
+
+}  // namespace platform
