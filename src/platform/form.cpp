@@ -163,13 +163,20 @@ void Form::layoutAligned() {
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT r{};
-            GetClientRect(hwnd(), &r);
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd(), &ps);
             OwnedGdi brush(CreateSolidBrush(resolveColor(design_.backColor)));
-            FillRect(reinterpret_cast<HDC>(wParam), &r, asBrush(brush));
-            return 1;
+            FillRect(dc, &ps.rcPaint, asBrush(brush));
+            paintParts(dc);
+            EndPaint(hwnd(), &ps);
+            return 0;
         }
+        case WM_CAPTURECHANGED:
+            endPress();
+            break;
         case WM_SIZE:
             layoutAligned();
             break;
@@ -180,6 +187,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             runEvent([this] { if (requestUnload_) requestUnload_(); });
             return 0;
         default:
+            if (routeMouse(message, wParam, lParam)) return 0;
             break;
     }
     return defaultProcedure(message, wParam, lParam);

@@ -1,12 +1,13 @@
 #pragma once
 // The picture box: a surface with a back colour, an optional picture at its top-left corner, a
 // frame (flat or sunken), a font for printed text, a tooltip, mouse and key events, and the
-// lightweight controls it contains. With persistent drawing on, what is drawn lives in a memory
+// drawn parts it contains. A left click gives it the keyboard focus. With persistent drawing on, what is drawn lives in a memory
 // bitmap and survives every repaint.
 #include "platform/control.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/lightweight.h"
+#include "platform/part_container.h"
 #include "platform/color.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -36,7 +37,7 @@ struct PictureBoxDesign {
     bool visible = true;
 };
 
-class PictureBox : public Control {
+class PictureBox : public Control, public PartContainer {
 public:
     // As the events carry them, like a drawn part's: by reference.
     using MouseHandler = InputLightweight::MouseHandler;
@@ -105,12 +106,13 @@ public:
     KeyHandler onKeyUp;
     std::function<void(short& keyAscii)> onKeyPress;
 
-    // Lightweight controls register themselves while they live.
-    void addLightweight(Lightweight& part);
-    void removeLightweight(Lightweight& part);
+    HWND partsWindow() const override { return hwnd(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) override;
+    void ownClick(POINT p) override;
+    void ownDblClick() override;
 
 private:
     void create(HWND parent, const PictureBoxDesign& design);
@@ -118,16 +120,8 @@ private:
     void showBackground();
     void paintBackground(HDC dc) const;
     void drawText(HDC dc, const std::wstring& text);
-    enum class MouseAction { Down, Move, Up };
-    void paintLightweights(HDC dc) const;
-    InputLightweight* lightweightAt(POINT p) const;
-    // The part a mouse message goes to (null: the box itself); a left press keeps its part.
-    InputLightweight* mouseTarget(POINT p) const;
-    void mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam);
-    void click(InputLightweight* part, POINT p);
     void keyEvent(const KeyHandler& handler, WPARAM key);
     void keyPress(WPARAM character);
-    POINT eventPoint(LPARAM lParam) const;
 
     int appearance_;
     int borderStyle_;
@@ -143,9 +137,6 @@ private:
     int currentY_ = 0;
     std::unique_ptr<Surface> surface_;
     OwnedWindow toolTipWindow_;
-    bool pressed_ = false;
-    std::vector<Lightweight*> lightweights_;
-    InputLightweight* pressedPart_ = nullptr;
 };
 
 }  // namespace platform
