@@ -14,12 +14,14 @@ constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX;
 Frame::Frame(HWND parent, const FrameDesign& design)
     : caption_(design.caption), font_(design.font), backColor_(design.backColor), foreColor_(design.foreColor) {
     createOwn(kFrameClass, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0),
-              WS_EX_CONTROLPARENT, parent, toPixels(design.place));
+              WS_EX_CONTROLPARENT, parent, toPixels(design.place), caption_.c_str());
 }
 
 void Frame::setCaption(const std::wstring& text) {
     if (text == caption_) return;
     caption_ = text;
+    // Screen readers and UI automation read the window's text.
+    SetWindowTextW(hwnd(), caption_.c_str());
     // The edge moves with the caption's height.
     InvalidateRect(hwnd(), nullptr, FALSE);
 }

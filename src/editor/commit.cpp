@@ -1,0 +1,51 @@
+// The commit: the controls into the settings, the settings into Data.dat, a fresh clock face.
+#include "core/draw_time.h"
+#include "core/frm_main.h"
+#include "core/start.h"
+#include "editor/frm_edit.h"
+#include "editor/values.h"
+#include "platform/app.h"
+#include "platform/errors.h"
+#include "skin/skins.h"
+
+namespace editor {
+namespace {
+constexpr wchar_t kNotSaved[] = L"Настройки не сохранены, оформление часов не изменилось.\n\n";
+}
+
+bool FrmEdit::ApplyChanges() {
+    // Everything is read before anything changes.
+    const skin::SkinRecord previous = skin::SkinSettings;
+    skin::SkinSettings = editedSkin(previous, EditorValues{
+        lstFonts->text(), pcClr->backColor(), lbSize->caption(), chBold->value(), chIt->value(), chLine->value(),
+        pcBackColor->backColor(), Check1->value(), Ys->caption(), Xs->caption(), Hs->caption(), Ws->caption(),
+        chPic->value(), Check2->value()});
+    try {
+        skin::SaveSkin();
+    } catch (const platform::Error& e) {
+        // Unsaved settings must not reach the clock face: its ticks apply them.
+        skin::SkinSettings = previous;
+        platform::showErrorMessage(kNotSaved + e.message(), L"Vesmira", hwnd());
+        return false;
+    }
+    core::frmMain.unload();
+    core::StartClock();
+    core::frmMain().tmrTime->setEnabled(false);
+    core::DrawTime(*core::frmMain().Picture1);
+    return true;
+}
+
+void FrmEdit::Command3_Click() {
+    if (!ApplyChanges()) return;
+    hide();
+    core::frmMain().tmrTime->setEnabled(true);
+}
+
+void FrmEdit::Command4_Click() {
+    hide();
+    core::frmMain().tmrTime->setEnabled(true);
+}
+
+void FrmEdit::Command5_Click() { ApplyChanges(); }
+
+}  // namespace editor

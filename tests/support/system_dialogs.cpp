@@ -1,0 +1,87 @@
+#include "support/system_dialogs.h"
+
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <string>
+
+namespace testing_support {
+namespace {
+
+// The colour dialog's fields (colordlg.h).
+constexpr int kRedField = 706;
+constexpr int kGreenField = 707;
+constexpr int kBlueField = 708;
+
+AnswerDialogs* current = nullptr;
+
+bool isSystemDialog(HWND w) {
+    wchar_t cls[16] = {};
+    GetClassNameW(w, cls, 16);
+    return std::wstring(cls) == L"#32770";
+}
+
+struct Search {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK findOne(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<Search*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == s->pid && IsWindowVisible(w) && isSystemDialog(w)) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void press(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+}  // namespace
+
+HWND findSystemDialog(DWORD pid) {
+    Search s{pid, nullptr};
+    EnumWindows(findOne, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+void chooseColour(HWND dialog, COLORREF colour) {
+    SetDlgItemInt(dialog, kRedField, GetRValue(colour), FALSE);
+    SetDlgItemInt(dialog, kGreenField, GetGValue(colour), FALSE);
+    SetDlgItemInt(dialog, kBlueField, GetBValue(colour), FALSE);
+    press(dialog, IDOK);
+}
+
+void openFile(HWND dialog, const std::wstring& path) {
+    // The Explorer-style dialog's file name field is a combo box; the older one's an edit.
+    HWND field = GetDlgItem(dialog, cmb13);
+    if (!field) field = GetDlgItem(dialog, edt1);
+    SetWindowTextW(field, path.c_str());
+    press(dialog, IDOK);
+}
+
+void cancelDialog(HWND dialog) { press(dialog, IDCANCEL); }
+
+AnswerDialogs::AnswerDialogs(std::function<void(HWND)> answer)
+    : answer_(std::move(answer)), hook_(SetWindowsHookExW(WH_CBT, hook, nullptr, GetCurrentThreadId())) {
+    current = this;
+}
+
+AnswerDialogs::~AnswerDialogs() {
+    UnhookWindowsHookEx(hook_);
+    current = nullptr;
+}
+
+LRESULT CALLBACK AnswerDialogs::hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && current && isSystemDialog(reinterpret_cast<HWND>(wParam))) {
+        ++current->answered_;
+        current->answer_(reinterpret_cast<HWND>(wParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace testing_support
