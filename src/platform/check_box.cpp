@@ -19,11 +19,9 @@ void CheckBox::setValue(int value) {
 }
 
 bool CheckBox::handleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (commandCode(message, wParam) != BN_CLICKED) return false;
     // The three-state style leaves the toggling to us.
-    runEvent([this] { setValue(value() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); });
-    result = 0;
-    return true;
+    return onCommand(message, wParam, BN_CLICKED,
+                     [this] { setValue(value() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); }, result);
 }
 
 }  // namespace platform

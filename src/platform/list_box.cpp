@@ -40,10 +40,7 @@ void ListBox::setText(const std::wstring& text) {
 }
 
 bool ListBox::handleReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (commandCode(message, wParam) != LBN_SELCHANGE) return false;
-    if (onClick) runEvent(onClick);
-    result = 0;
-    return true;
+    return onCommand(message, wParam, LBN_SELCHANGE, onClick, result);
 }
 
 }  // namespace platform

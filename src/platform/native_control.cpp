@@ -48,8 +48,12 @@ void NativeControl::setFontSize(float points) {
     setFont(f);
 }
 
-int NativeControl::commandCode(UINT message, WPARAM wParam) {
-    return message == WM_COMMAND ? HIWORD(wParam) : -1;
+bool NativeControl::onCommand(UINT message, WPARAM wParam, int code, const std::function<void()>& handler,
+                              LRESULT& result) {
+    if (message != WM_COMMAND || HIWORD(wParam) != code) return false;
+    if (handler) runEvent(handler);
+    result = 0;
+    return true;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/geometry.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -38,8 +39,9 @@ public:
 
 protected:
     NativeControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const NativeDesign& design);
-    // The notification code of a reflected WM_COMMAND for this control, or -1.
-    static int commandCode(UINT message, WPARAM wParam);
+    // A reflected WM_COMMAND with this notification code runs `handler` as an event of its own.
+    static bool onCommand(UINT message, WPARAM wParam, int code, const std::function<void()>& handler,
+                          LRESULT& result);
 
 private:
     Font font_;

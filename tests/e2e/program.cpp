@@ -14,12 +14,6 @@ constexpr int kMessageTextId = 0xFFFF;
 
 std::wstring builtProgram() { return platform::appFolder() + L"\\..\\..\\bin\\Vesmira.exe"; }
 
-std::wstring classOf(HWND hwnd) {
-    wchar_t name[64] = {};
-    GetClassNameW(hwnd, name, 64);
-    return name;
-}
-
 struct Collecting {
     DWORD pid;
     std::vector<HWND>* out;
@@ -99,7 +93,7 @@ std::vector<HWND> Program::windows() const {
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (classOf(w) == L"VesmiraForm" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"VesmiraForm" && IsWindowVisible(w)) return w;
         return nullptr;
     }, milliseconds);
 }
@@ -109,7 +103,18 @@ HWND Program::waitForMessageBox(unsigned milliseconds) const {
         for (HWND w : windows()) {
             wchar_t title[64] = {};
             GetWindowTextW(w, title, 64);
-            if (classOf(w) == L"#32770" && std::wstring(title) == L"Vesmira" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"#32770" && std::wstring(title) == L"Vesmira" && IsWindowVisible(w)) return w;
+        }
+        return nullptr;
+    }, milliseconds);
+}
+
+HWND Program::waitForWindow(const std::wstring& title, unsigned milliseconds) const {
+    return waitFor([&]() -> HWND {
+        for (HWND w : windows()) {
+            wchar_t text[64] = {};
+            GetWindowTextW(w, text, 64);
+            if (text == title && IsWindowVisible(w) && !GetParent(w)) return w;
         }
         return nullptr;
     }, milliseconds);

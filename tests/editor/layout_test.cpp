@@ -3,22 +3,13 @@
 #include "editor_fixture.h"
 #include "platform/geometry.h"
 #include "platform/screen.h"
+#include "support/windows.h"
 
 namespace {
 
 using testing_support::EditorTest;
-
-std::wstring classOf(HWND w) {
-    wchar_t name[64] = {};
-    GetClassNameW(w, name, 64);
-    return name;
-}
-
-std::wstring textOf(HWND w) {
-    wchar_t text[128] = {};
-    GetWindowTextW(w, text, 128);
-    return text;
-}
+using testing_support::windowClass;
+using testing_support::windowText;
 
 RECT placeIn(HWND w, HWND parent) {
     RECT r{};
@@ -29,7 +20,7 @@ RECT placeIn(HWND w, HWND parent) {
 
 TEST_F(EditorTest, TheDialogIsAFixedWindowWithACloseButtonOnly) {
     editor::FrmEdit& e = loadEditor();
-    EXPECT_EQ(textOf(e.hwnd()), L"SkinEdit");
+    EXPECT_EQ(windowText(e.hwnd()), L"SkinEdit");
     const LONG style = GetWindowLongW(e.hwnd(), GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU) << "a close button";
@@ -76,14 +67,14 @@ TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
     for (const Case& c : cases) {
         const HWND w = c.control->hwnd();
         const std::string what = testing::PrintToString(std::wstring(c.caption)) + " " +
-                                 testing::PrintToString(classOf(w));
+                                 testing::PrintToString(windowClass(w));
         EXPECT_EQ(GetParent(w), c.container->hwnd()) << what;
         const RECT expected = platform::toPixels(c.place);
         const RECT got = placeIn(w, c.container->hwnd());
         EXPECT_TRUE(EqualRect(&got, &expected)) << what << " at " << got.left << "," << got.top << " "
                                                 << got.right - got.left << "x" << got.bottom - got.top;
-        EXPECT_EQ(classOf(w), c.cls) << what;
-        EXPECT_EQ(textOf(w), c.caption) << what;
+        EXPECT_EQ(windowClass(w), c.cls) << what;
+        EXPECT_EQ(windowText(w), c.caption) << what;
     }
     for (const auto* bar : {e.Xsc.get(), e.Ysc.get(), e.Hsc.get()}) EXPECT_EQ(bar->max(), 700);
     EXPECT_EQ(e.Wsc->max(), 3000);

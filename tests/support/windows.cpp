@@ -34,6 +34,18 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace
 
 StandInTaskbar::~StandInTaskbar() { DestroyWindow(tray); }
 
+std::wstring windowClass(HWND w) {
+    wchar_t name[64] = {};
+    GetClassNameW(w, name, 64);
+    return name;
+}
+
+std::wstring windowText(HWND w) {
+    wchar_t text[256] = {};
+    GetWindowTextW(w, text, 256);
+    return text;
+}
+
 COLORREF screenPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, x, y);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 namespace testing_support {
 
@@ -21,6 +22,9 @@ public:
 };
 
 COLORREF screenPixel(int x, int y);
+
+std::wstring windowClass(HWND w);
+std::wstring windowText(HWND w);
 
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
