@@ -32,6 +32,8 @@ public:
     HWND waitForFace(unsigned milliseconds) const;
     // A message box of the program titled "Vesmira".
     HWND waitForMessageBox(unsigned milliseconds) const;
+    // A visible top-level window of the program with this title.
+    HWND waitForWindow(const std::wstring& title, unsigned milliseconds) const;
     std::vector<HWND> windows() const;
 
 private:
