@@ -3,6 +3,8 @@
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/taskbar.h"
+#include "menu/frm_about.h"
+#include "menu/load_captions.h"
 #include "platform/app.h"
 #include "skin/skins.h"
 
@@ -21,7 +23,12 @@ void StartClock() {
     skin::LoadSkin();
     AttachToTaskbar(frmMain(), 0);
     DrawTime(*frmMain().Picture1);
-    // The captions of the menu, the About box and the editor are loaded here once they exist.
+    menu::LoadCaptions();
+}
+
+void ShowAbout(const std::wstring& text) {
+    menu::frmAbout().lblAbout->setText(text);
+    menu::frmAbout().show();
 }
 
 }  // namespace core
