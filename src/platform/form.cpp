@@ -181,7 +181,14 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             layoutAligned();
             break;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) runEvent([this] { onActivate(); });
+            // An event of its own, after the handler that made the form active has finished
+            // (a form shown from a handler becomes active when that handler is done).
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                const HWND self = hwnd();
+                deferToLoop([self] {
+                    if (auto* form = dynamic_cast<Form*>(Window::fromHandle(self))) form->onActivate();
+                });
+            }
             break;
         case WM_CLOSE:
             runEvent([this] { if (requestUnload_) requestUnload_(); });

@@ -1,6 +1,7 @@
 #pragma once
 // A clock face loaded from a given look, unloaded after the test with the menu forms.
 #include "core/frm_main.h"
+#include "editor/frm_edit.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
 #include "platform/clock.h"
@@ -40,6 +41,7 @@ protected:
         // The menu first: its unload handler starts the clock's timer.
         menu::frmMenu.unload();
         menu::frmAbout.unload();
+        editor::frmEdit.unload();
         core::frmMain.unload();
         platform::runIdleWork();
     }

@@ -1,3 +1,4 @@
+#include "editor/frm_edit.h"
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
 #include "platform/errors.h"
@@ -84,7 +85,9 @@ LRESULT CALLBACK watchCreation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW* cs = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
         const bool form = !IS_INTRESOURCE(cs->lpszClass) && std::wstring(cs->lpszClass) == L"VesmiraForm";
-        if (form && (cs->style & WS_DLGFRAME)) {
+        if (form && cs->lpszName && std::wstring(cs->lpszName) == L"SkinEdit") {
+            happened.push_back("editor made");
+        } else if (form && (cs->style & WS_DLGFRAME)) {
             happened.push_back("About box made");
             auto& m = menu::frmMenu();  // still loading: found, not loaded again
             happened.push_back(m.lblDat->text() == L"Дата" ? "menu captions already set" : "menu captions not set");
@@ -105,15 +108,34 @@ TEST_F(MenuTest, AtStartUpTheMenuLoadsOnceItsRunLoadsTheOthersAndTheOuterRunSets
     ASSERT_NE(hook, nullptr);
     menu::LoadCaptions();
     UnhookWindowsHookEx(hook);
-    EXPECT_EQ(happened, (std::vector<std::string>{"menu made", "About box made", "menu captions already set", "date set"}))
-        << "the menu's load placed it and set the date, then its own run set the captions and made the About box";
+    EXPECT_EQ(happened, (std::vector<std::string>{"menu made", "About box made", "menu captions already set", "date set",
+                                                  "editor made"}))
+        << "the menu's load placed it and set the date, then its own run set the captions and made the About box "
+           "and the editor";
     auto& m = menu::frmMenu();
     EXPECT_EQ(m.lblDat->text(), L"Дата") << "the outer run's second pass";
     EXPECT_EQ(m.oxExit->Caption(), L"Выход");
     EXPECT_TRUE(menu::frmAbout().Image1->picture());
     EXPECT_FALSE(m.visible());
     EXPECT_FALSE(menu::frmAbout().visible());
+    ASSERT_TRUE(editor::frmEdit.loaded());
+    EXPECT_FALSE(editor::frmEdit().visible());
     happened.clear();
+}
+
+TEST_F(MenuTest, CaptionsReachTheEditorWithoutTheDesignsDashes) {
+    menu::LoadCaptions();
+    auto& e = editor::frmEdit();
+    EXPECT_EQ(e.Label7->caption(), L"Высота") << "not the design's \"Высота -\"";
+    EXPECT_EQ(e.Label8->caption(), L"Ширина");
+    const std::pair<std::wstring, std::wstring> kept[] = {
+        {e.Frame1->caption(), L"Шрифт"}, {e.Frame3->caption(), L"Картинка, положение и размер"},
+        {e.chLine->caption(), L"Подчеркнутый"}, {e.SkinLAbel2->caption(), L"Задний цвет"},
+        {e.Check2->caption(), L"Граница, если не врезной"}, {e.Frame5->caption(), L"Размер"},
+        {e.Label1->caption(), L"Размер"}, {e.Command3->caption(), L"\u041E\u041A"},
+        {e.Command5->caption(), L"Применить"},
+    };
+    for (const auto& [shown, text] : kept) EXPECT_EQ(shown, text);
 }
 
 }  // namespace
