@@ -1,0 +1,74 @@
+#include "e2e/driving.h"
+
+#include "support/windows.h"
+
+#include <vector>
+
+namespace testing_support {
+namespace {
+
+BOOL CALLBACK collect(HWND w, LPARAM out) {
+    reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
+    return TRUE;
+}
+
+std::vector<HWND> descendants(HWND root) {
+    std::vector<HWND> all;
+    EnumChildWindows(root, collect, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+void sendButton(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+}  // namespace
+
+HWND descendantWithText(HWND root, const wchar_t* cls, const std::wstring& text) {
+    for (HWND w : descendants(root))
+        if (windowClass(w) == cls && windowText(w) == text) return w;
+    return nullptr;
+}
+
+HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform::TwipsRect& place) {
+    const RECT expected = platform::toPixels(place);
+    for (HWND w : descendants(root)) {
+        if (windowClass(w) != cls) continue;
+        RECT r{};
+        GetWindowRect(w, &r);
+        MapWindowPoints(HWND_DESKTOP, container, reinterpret_cast<POINT*>(&r), 2);
+        if (EqualRect(&r, &expected)) return w;
+    }
+    return nullptr;
+}
+
+void clickWindow(HWND w, bool right) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    // Moved there from elsewhere, as a hand would: the window sees the pointer arrive.
+    SetCursorPos(r.left - 1, r.top - 1);
+    pumpUntil(nullptr, 50);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    pumpUntil(nullptr, 50);
+    sendButton(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    pumpUntil(nullptr, 50);
+    sendButton(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    pumpUntil(nullptr, 50);
+}
+
+int screenPixelsOf(HWND w, COLORREF colour) {
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    HDC screen = GetDC(nullptr);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == colour;
+    ReleaseDC(nullptr, screen);
+    return n;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#pragma once
+// Driving another program through its windows: finding them by class, caption or design place,
+// clicking them with the real pointer, and counting their colours on the screen.
+#include "platform/geometry.h"
+#include "support/windows.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace testing_support {
+
+// A window inside `root` (at any depth) of the class with the text, or null.
+HWND descendantWithText(HWND root, const wchar_t* cls, const std::wstring& text);
+// A window inside `root` of the class at a design place counted from `container`'s client area.
+HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform::TwipsRect& place);
+
+// Presses and releases a mouse button at the middle of the window, through the input queue.
+void clickWindow(HWND w, bool right = false);
+
+// The pixels of a window's client area on the screen that equal a colour.
+int screenPixelsOf(HWND w, COLORREF colour);
+
+}  // namespace testing_support

@@ -1,0 +1,323 @@
+// The road by which a user changes the look, on the real program: right click, Options, edits
+// seen in the preview, then OK, Apply, Cancel, the close button, a picture, and a Data.dat that
+// cannot be written.
+#include "e2e/driving.h"
+#include "e2e/program.h"
+#include "platform/picture.h"
+#include "support/system_dialogs.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace testing_support;
+
+constexpr unsigned kStartTimeout = 15000;
+constexpr unsigned kBoundMs = 5000;
+constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0);
+constexpr COLORREF kRed = RGB(0xFF, 0, 0);
+constexpr COLORREF kDarkBlue = RGB(0, 0, 0x80);
+const std::vector<uint8_t> kTail{9, 8, 7, 6, 5, 4, 3, 2};
+
+skin::SkinRecord look() {
+    skin::SkinRecord r;
+    r.FontName = skin::fitFontName(L"Arial");
+    r.FontSize = 14;
+    r.ForeColor = 0x0000FFFF;  // yellow text
+    r.BackColor = 0x00800000;  // on dark blue
+    // Low enough on the screen for the menu, which opens above the pointer.
+    r.Left = 7500;
+    r.Top = 7500;
+    r.Width = 1800;
+    r.Height = 600;
+    r.Interval = 1000;
+    return r;
+}
+
+// The bounding box of a colour's pixels in a window's client area on the screen.
+RECT extentOf(HWND w, COLORREF colour) {
+    RECT client{};
+    GetClientRect(w, &client);
+    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    HDC screen = GetDC(nullptr);
+    for (int y = client.top; y < client.bottom; ++y)
+        for (int x = client.left; x < client.right; ++x)
+            if (GetPixel(screen, x, y) == colour) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    ReleaseDC(nullptr, screen);
+    return box.left == LONG_MAX ? RECT{} : box;
+}
+
+class EditorRoad : public testing::Test {
+protected:
+    explicit EditorRoad(skin::SkinRecord l = look()) : program(l), stored(l) {
+        std::vector<uint8_t> bytes = skin::encodeSkin(l, CP_ACP);
+        bytes.insert(bytes.end(), kTail.begin(), kTail.end());
+        writeFileBytes(program.dataFile(L"Data.dat"), bytes);
+        writeFileBytes(program.dataFile(L"Pic.vmp"), solidBmp(200, 60, 0x00FF00));
+    }
+    void SetUp() override {
+        program.start();
+        face = program.waitForFace(kStartTimeout);
+        ASSERT_NE(face, nullptr) << "no clock face";
+    }
+    std::vector<uint8_t> dataBytes() const { return readFileBytes(program.dataFile(L"Data.dat")); }
+
+    // Right click on the face, then Options on the menu.
+    void openEditor() {
+        // The menu loaded hidden at start-up stays until the pointer leaves it upwards or
+        // sideways; a right click before that would show it where it was loaded.
+        SetCursorPos(0, 0);
+        ASSERT_TRUE(pumpUntil([&] {
+            for (HWND w : program.windows())
+                if (windowText(w) == L"frmMenu") return false;
+            return true;
+        }, kBoundMs)) << "the hidden menu did not go";
+        clickWindow(face, true);
+        HWND menu = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            for (HWND w : program.windows())
+                if (w != face && windowClass(w) == L"VesmiraForm" && IsWindowVisible(w) && windowText(w) != L"SkinEdit")
+                    menu = w;
+            return menu != nullptr;
+        }, kBoundMs)) << "no popup menu";
+        HWND options = descendantAt(menu, menu, L"VesmiraUserControl", {720, 1560, 1575, 255});
+        ASSERT_NE(options, nullptr) << "no Options button";
+        clickWindow(options);
+        editor = program.waitForWindow(L"SkinEdit", kBoundMs);
+        ASSERT_NE(editor, nullptr) << "Options showed no editor";
+        pumpUntil(nullptr, 300);
+    }
+    HWND control(const wchar_t* cls, const std::wstring& caption) const {
+        HWND w = descendantWithText(editor, cls, caption);
+        EXPECT_NE(w, nullptr) << "no control " << testing::PrintToString(caption);
+        return w;
+    }
+    HWND frame(const std::wstring& caption) const { return control(L"VesmiraFrame", caption); }
+    HWND preview() const { return descendantAt(editor, frame(L"Цвет и фон"), L"VesmiraPictureBox", {240, 3240, 2295, 1695}); }
+    HWND colourBox() const { return descendantAt(editor, frame(L"Цвет и фон"), L"VesmiraPictureBox", {240, 720, 2295, 735}); }
+    HWND pictureBox() const {
+        return descendantAt(editor, frame(L"Картинка, положение и размер"), L"VesmiraPictureBox", {120, 480, 4935, 2895});
+    }
+    // Posted, as a click's own messages are: the program may open a modal window in answer.
+    void press(HWND button) {
+        PostMessageW(button, BM_CLICK, 0, 0);
+        pumpUntil(nullptr, 400);
+    }
+    bool checked(const wchar_t* caption) const {
+        return SendMessageW(control(L"Button", caption), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    // Clicks an entry of the font list with the pointer.
+    void chooseFont(const std::wstring& name) {
+        HWND list = FindWindowExW(frame(L"Шрифт"), nullptr, L"ListBox", nullptr);
+        ASSERT_NE(list, nullptr);
+        const LRESULT index = SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+        ASSERT_NE(index, LB_ERR) << "the list offers " << testing::PrintToString(name);
+        SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        RECT item{};
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&item), 2);
+        SetCursorPos(item.left + 10, (item.top + item.bottom) / 2);
+        pumpUntil(nullptr, 50);
+        INPUT in[2]{};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof(INPUT));
+        pumpUntil(nullptr, 400);
+        ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), index);
+    }
+    void chooseColour(HWND box, COLORREF colour) {
+        clickWindow(box);
+        HWND dialog = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+            << "no colour dialog";
+        testing_support::chooseColour(dialog, colour);
+        pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kBoundMs);
+        pumpUntil(nullptr, 300);
+    }
+
+    Program program;
+    skin::SkinRecord stored;
+    HWND face = nullptr;
+    HWND editor = nullptr;
+};
+
+TEST_F(EditorRoad, EditsShowInThePreviewAndOkSavesExactlyThemAndRebuildsTheFace) {
+    openEditor();
+    ASSERT_FALSE(checked(L"Жирный"));
+    HWND pcex = preview();
+    ASSERT_NE(pcex, nullptr);
+    const RECT plain = extentOf(pcex, kYellow);
+    ASSERT_GT(plain.right - plain.left, 0) << "the preview shows the time in the text colour";
+    const int plainPixels = screenPixelsOf(pcex, kYellow);
+
+    press(control(L"Button", L"Жирный"));
+    EXPECT_GT(screenPixelsOf(pcex, kYellow), plainPixels * 11 / 10) << "bold shows";
+
+    chooseFont(L"Courier New");
+    const RECT courier = extentOf(pcex, kYellow);
+    EXPECT_GT(courier.right - courier.left, plain.right - plain.left) << "the wider face shows";
+
+    press(control(L"Button", L"+"));
+    press(control(L"Button", L"+"));
+    EXPECT_EQ(windowText(control(L"Static", L"16")), L"16");
+    const RECT larger = extentOf(pcex, kYellow);
+    EXPECT_GT(larger.bottom - larger.top, courier.bottom - courier.top) << "the larger size shows";
+
+    chooseColour(colourBox(), kRed);
+    EXPECT_EQ(screenPixelsOf(pcex, kYellow), 0);
+    EXPECT_GT(screenPixelsOf(pcex, kRed), 20) << "the new text colour shows";
+
+    RECT flat{};
+    GetClientRect(pcex, &flat);
+    press(control(L"Button", L"Врезной"));
+    RECT sunken{};
+    GetClientRect(pcex, &sunken);
+    EXPECT_TRUE(GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken frame shows";
+    EXPECT_LT(sunken.right, flat.right);
+    EXPECT_GT(screenPixelsOf(pcex, kRed), 20) << "and the time is drawn inside it";
+
+    press(control(L"Button", L"ОК"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "OK hides the editor";
+    skin::SkinRecord expected = stored;
+    expected.Bold = -1;
+    expected.FontName = skin::fitFontName(L"Courier New");
+    expected.FontSize = 16;
+    expected.ForeColor = 0x000000FF;
+    expected.Inset = -1;
+    std::vector<uint8_t> bytes = skin::encodeSkin(expected, CP_ACP);
+    bytes.insert(bytes.end(), kTail.begin(), kTail.end());
+    EXPECT_EQ(dataBytes(), bytes) << "exactly the edited fields; Interval and the bytes beyond 52 kept";
+
+    HWND rebuilt = program.waitForFace(kBoundMs);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(IsWindow(face)) << "the old face is gone";
+    pumpUntil(nullptr, 1500);
+    HWND picture1 = FindWindowExW(rebuilt, nullptr, L"VesmiraPictureBox", nullptr);
+    ASSERT_NE(picture1, nullptr);
+    EXPECT_TRUE(GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the face is sunken now";
+    EXPECT_GT(screenPixelsOf(picture1, kRed), 20) << "the face draws the time in the new colour";
+    EXPECT_EQ(screenPixelsOf(picture1, kYellow), 0);
+    EXPECT_GT(screenPixelsOf(picture1, kDarkBlue), 100);
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(EditorRoad, ApplyTwiceWritesTheSameRecordTwice) {
+    openEditor();
+    press(control(L"Button", L"-"));
+    press(control(L"Button", L"Применить"));
+    ASSERT_TRUE(pumpUntil([&] { const HWND f = program.waitForFace(0); return f && f != face; }, kBoundMs));
+    const std::vector<uint8_t> first = dataBytes();
+    EXPECT_EQ(skin::decodeSkin(first, CP_ACP).FontSize, 13);
+    EXPECT_TRUE(IsWindowVisible(editor)) << "Apply leaves the editor open";
+    const HWND firstFace = program.waitForFace(0);
+    press(control(L"Button", L"Применить"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(firstFace); }, kBoundMs)) << "rebuilt again";
+    EXPECT_EQ(dataBytes(), first);
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(EditorRoad, CancelLeavesDataDatAsItWasAndTheNextShowingShowsTheEdits) {
+    const std::vector<uint8_t> before = dataBytes();
+    openEditor();
+    press(control(L"Button", L"Подчеркнутый"));
+    press(control(L"Button", L"+"));
+    press(control(L"Button", L"Отмена"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs));
+    EXPECT_EQ(dataBytes(), before) << "byte for byte";
+    EXPECT_TRUE(IsWindow(face)) << "the face is not rebuilt";
+    openEditor();
+    EXPECT_TRUE(checked(L"Подчеркнутый")) << "the edits are still there";
+    EXPECT_NE(descendantWithText(editor, L"Static", L"15"), nullptr);
+}
+
+TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh) {
+    openEditor();
+    press(control(L"Button", L"Курсив"));
+    ASSERT_TRUE(checked(L"Курсив"));
+    const HWND first = editor;
+    PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(first); }, kBoundMs)) << "the editor is unloaded";
+    openEditor();
+    EXPECT_FALSE(checked(L"Курсив")) << "filled again from Data.dat";
+    EXPECT_NE(descendantWithText(editor, L"Static", L"14"), nullptr);
+}
+
+TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
+    const std::vector<uint8_t> before = dataBytes();
+    openEditor();
+    press(control(L"Button", L"Жирный"));
+    pumpUntil(nullptr, 1200);
+    const int faceYellow = screenPixelsOf(FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr), kYellow);
+    {
+        // Held open without sharing by another program (as root, Wine ignores the read-only bit).
+        HANDLE held = CreateFileW(program.dataFile(L"Data.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        press(control(L"Button", L"ОК"));
+        HWND box = program.waitForMessageBox(kBoundMs);
+        ASSERT_NE(box, nullptr) << "the user is told";
+        EXPECT_NE(messageBoxText(box).find(L"Data.dat"), std::wstring::npos) << "naming the file";
+        pressOk(box);
+        pumpUntil([&] { return !IsWindow(box); }, kBoundMs);
+        CloseHandle(held);
+    }
+    pumpUntil(nullptr, 500);
+    EXPECT_TRUE(program.running()) << "the program goes on";
+    EXPECT_TRUE(IsWindowVisible(editor)) << "the editor stays open";
+    EXPECT_TRUE(checked(L"Жирный")) << "with the user's edits";
+    EXPECT_EQ(dataBytes(), before);
+    EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
+    EXPECT_EQ(screenPixelsOf(FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr), kYellow), faceYellow)
+        << "and keeps its look";
+
+    press(control(L"Button", L"Применить"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "once it can be written, it is";
+    EXPECT_EQ(skin::decodeSkin(dataBytes(), CP_ACP).Bold, -1);
+}
+
+class PictureRoad : public EditorRoad {
+protected:
+    static skin::SkinRecord withPicture() {
+        skin::SkinRecord l = look();
+        l.ShowPicture = -1;
+        return l;
+    }
+    PictureRoad() : EditorRoad(withPicture()) {}
+};
+
+TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick) {
+    HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    pumpUntil(nullptr, 1200);
+    ASSERT_GT(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 100) << "the face shows the green picture";
+    openEditor();
+    TempFolder folder;
+    const std::wstring red = folder.path() + L"\\red.bmp";
+    writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
+    clickWindow(pictureBox());
+    HWND dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+        << "no open dialog";
+    pumpUntil(nullptr, 300);
+    openFile(dialog, red);
+    ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kBoundMs));
+    pumpUntil(nullptr, 300);
+    const platform::PicturePtr written = platform::loadPicture(program.dataFile(L"Pic.vmp"));
+    EXPECT_EQ(written->sizePixels().cx, 200) << "Pic.vmp is written at once";
+    EXPECT_GT(screenPixelsOf(pictureBox(), kRed), 1000) << "the editor shows the chosen picture";
+
+    press(control(L"Button", L"Отмена"));
+    ASSERT_TRUE(pumpUntil([&] { return screenPixelsOf(picture1, kRed) > 100; }, kBoundMs))
+        << "the clock shows the new picture once it ticks";
+    EXPECT_EQ(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 0);
+}
+
+}  // namespace
