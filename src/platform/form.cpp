@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/screen.h"
+#include "platform/static_label.h"
 
 #include <cmath>
 
@@ -79,6 +80,7 @@ void Form::load(std::function<void()> requestUnload) {
     }
     createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x + cx, y + cy}, design_.caption.c_str());
     createControls();
+    lowerStaticLabels(hwnd());
     layoutAligned();
     onLoad();
 }

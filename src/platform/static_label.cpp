@@ -12,6 +12,20 @@ DWORD alignmentStyle(Alignment a) {
 }  // namespace
 
 StaticLabel::StaticLabel(HWND parent, const StaticLabelDesign& d)
-    : NativeControl(L"STATIC", SS_NOPREFIX | alignmentStyle(d.alignment), 0, parent, d) {}
+    : NativeControl(L"STATIC", SS_NOPREFIX | alignmentStyle(d.alignment), 0, parent, d) {
+    // The class draws through its parent's clipping, over its siblings; without that, its own
+    // clipping keeps it beneath those above it.
+    SetClassLongPtrW(hwnd(), GCL_STYLE, GetClassLongPtrW(hwnd(), GCL_STYLE) & ~CS_PARENTDC);
+}
+
+namespace {
+BOOL CALLBACK lowerOne(HWND w, LPARAM) {
+    if (dynamic_cast<StaticLabel*>(Window::fromHandle(w)))
+        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return TRUE;
+}
+}  // namespace
+
+void lowerStaticLabels(HWND root) { EnumChildWindows(root, lowerOne, 0); }
 
 }  // namespace platform

@@ -14,4 +14,8 @@ public:
     StaticLabel(HWND parent, const StaticLabelDesign& design);
 };
 
+// Puts the labels inside `root` beneath the other controls of their containers, where windowless
+// labels lie: a box or a bar that a design lets overlap a label shows whole.
+void lowerStaticLabels(HWND root);
+
 }  // namespace platform
