@@ -16,6 +16,9 @@ public:
 
     std::wstring text() const { return caption(); }
     void setText(const std::wstring& text) { setCaption(text); }
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 }  // namespace platform

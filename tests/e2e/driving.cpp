@@ -59,16 +59,4 @@ void clickWindow(HWND w, bool right) {
     pumpUntil(nullptr, 50);
 }
 
-int screenPixelsOf(HWND w, COLORREF colour) {
-    RECT r{};
-    GetClientRect(w, &r);
-    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-    HDC screen = GetDC(nullptr);
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == colour;
-    ReleaseDC(nullptr, screen);
-    return n;
-}
-
 }  // namespace testing_support

@@ -18,7 +18,4 @@ HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform:
 // Presses and releases a mouse button at the middle of the window, through the input queue.
 void clickWindow(HWND w, bool right = false);
 
-// The pixels of a window's client area on the screen that equal a colour.
-int screenPixelsOf(HWND w, COLORREF colour);
-
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 // The preview follows the controls, and only the controls that draw it.
 #include "editor_fixture.h"
+#include "support/windows.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ TEST_F(EditorTest, ThePreviewShowsTheTimeInTheLookOfTheControls) {
     EXPECT_EQ(p.font().size, 12.0f);
     EXPECT_GT(pixelsOf(p, RGB(0xFF, 0xFF, 0)), 20) << "the time is printed in the text colour";
     EXPECT_GT(pixelsOf(p, RGB(0, 0, 0x80)), p.scaleWidth() * p.scaleHeight() / 2) << "on the background colour";
+}
+
+TEST_F(EditorTest, ThePreviewKeepsItsDrawingWhenTheWindowSystemRepaintsIt) {
+    editor::FrmEdit& e = loadEditor();
+    e.show();
+    testing_support::pumpUntil(nullptr, 200);
+    EXPECT_GT(testing_support::screenPixelsOf(e.pcex->hwnd(), RGB(0xFF, 0xFF, 0)), 20)
+        << "drawn while hidden, shown on its first appearance";
+    RedrawWindow(e.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_GT(testing_support::screenPixelsOf(e.pcex->hwnd(), RGB(0xFF, 0xFF, 0)), 20) << "and after a repaint";
 }
 
 TEST_F(EditorTest, WhatRedrawsThePreviewAndWhatDoesNot) {

@@ -34,6 +34,18 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace
 
 StandInTaskbar::~StandInTaskbar() { DestroyWindow(tray); }
 
+int screenPixelsOf(HWND w, COLORREF colour) {
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    HDC screen = GetDC(nullptr);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == colour;
+    ReleaseDC(nullptr, screen);
+    return n;
+}
+
 std::wstring windowClass(HWND w) {
     wchar_t name[64] = {};
     GetClassNameW(w, name, 64);

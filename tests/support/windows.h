@@ -23,6 +23,9 @@ public:
 
 COLORREF screenPixel(int x, int y);
 
+// The pixels of a window's client area on the screen that equal a colour.
+int screenPixelsOf(HWND w, COLORREF colour);
+
 std::wstring windowClass(HWND w);
 std::wstring windowText(HWND w);
 

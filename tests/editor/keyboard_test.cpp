@@ -1,0 +1,60 @@
+// The editor as a Windows dialog: Tab walks its controls through the frames, Space and the
+// arrows act on them.
+#include "editor_fixture.h"
+#include "support/windows.h"
+
+#include <vector>
+
+namespace {
+
+using testing_support::EditorTest;
+using testing_support::pumpUntil;
+
+void key(WORD vk, bool shift = false) {
+    std::vector<INPUT> in;
+    auto push = [&](WORD k, DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = k;
+        i.ki.dwFlags = flags;
+        in.push_back(i);
+    };
+    if (shift) push(VK_SHIFT, 0);
+    push(vk, 0);
+    push(vk, KEYEVENTF_KEYUP);
+    if (shift) push(VK_SHIFT, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+    pumpUntil(nullptr, 100);
+}
+
+TEST_F(EditorTest, TabWalksTheControlsThroughTheFramesAndTheKeysActOnThem) {
+    editor::FrmEdit& e = loadEditor();
+    e.show();
+    SetForegroundWindow(e.hwnd());
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == e.hwnd(); }, 3000));
+    SetFocus(e.Text1->hwnd());
+    const std::vector<const platform::Window*> order = {
+        e.Check1.get(), e.Check2.get(), e.chPic.get(), e.Ysc.get(), e.Xsc.get(), e.Hsc.get(), e.Wsc.get(),
+        e.Command3.get(), e.Command4.get(), e.Command5.get(), e.lstFonts.get(), e.chBold.get(),
+    };
+    for (const platform::Window* next : order) {
+        key(VK_TAB);
+        EXPECT_EQ(GetFocus(), next->hwnd()) << "Tab after " << testing::PrintToString(testing_support::windowText(GetFocus()));
+    }
+    key(VK_TAB, true);
+    EXPECT_EQ(GetFocus(), e.lstFonts->hwnd()) << "Shift+Tab goes back";
+
+    key(VK_TAB);
+    key(VK_SPACE);
+    EXPECT_EQ(e.chBold->value(), 0) << "Space toggles the focused check box";
+    EXPECT_FALSE(e.Text1->font().bold) << "and its handler runs";
+
+    SetFocus(e.Wsc->hwnd());
+    key(VK_RIGHT);
+    EXPECT_EQ(e.Ws->caption(), L"1501") << "an arrow moves the bar, and its label follows";
+    key(VK_LEFT);
+    key(VK_LEFT);
+    EXPECT_EQ(e.Ws->caption(), L"1499");
+}
+
+}  // namespace
