@@ -30,8 +30,8 @@ class Pointer : public ButtonHost {
 protected:
     Pointer() {
         SetCursorPos(kFarAway.x, kFarAway.y);
-        sett = &placeStored(menuButton(false), L"oxSett", {720, 1560, 1575, 255});
-        about = &placeStored(menuButton(true), L"oxAbout", {720, 2280, 1575, 255});
+        sett = &placeStored(menuButton(false), L"oxSett", menuButtonPlace());
+        about = &placeStored(menuButton(true), L"oxAbout", menuButtonPlace(1));
         host.show();
         sett->letCaption(L"Опции");
         about->letCaption(L"О программе");

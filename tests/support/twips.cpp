@@ -1,0 +1,16 @@
+#include "support/twips.h"
+
+#include "platform/screen.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+int twipsX(int pixels) { return static_cast<int>(std::lround(pixels * platform::twipsPerPixelX())); }
+int twipsY(int pixels) { return static_cast<int>(std::lround(pixels * platform::twipsPerPixelY())); }
+
+platform::TwipsRect twipsPlace(int left, int top, int width, int height) {
+    return {twipsX(left), twipsY(top), twipsX(width), twipsY(height)};
+}
+
+}  // namespace testing_support

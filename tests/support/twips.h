@@ -1,0 +1,13 @@
+#pragma once
+// Fixtures are written in pixels and given to designs in twips at the screen's real resolution:
+// 15 twips to a pixel at 96 dpi, 10 at 144.
+#include "platform/geometry.h"
+
+namespace testing_support {
+
+int twipsX(int pixels);
+int twipsY(int pixels);
+// A place of `width` x `height` pixels at (left, top) pixels.
+platform::TwipsRect twipsPlace(int left, int top, int width, int height);
+
+}  // namespace testing_support
