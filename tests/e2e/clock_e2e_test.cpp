@@ -1,5 +1,6 @@
 #include "e2e/program.h"
 #include "platform/app.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@ namespace {
 
 using testing_support::Program;
 using testing_support::StandInTaskbar;
+using testing_support::twipsX;
+using testing_support::twipsY;
 
 constexpr unsigned kStartTimeout = 15000;
 
+// 120 x 40 pixels at (100, 80), in twips at the screen's resolution.
 skin::SkinRecord look() {
     skin::SkinRecord r;
     r.FontName = skin::fitFontName(L"Arial");
@@ -20,10 +24,10 @@ skin::SkinRecord look() {
     r.Bold = -1;
     r.ForeColor = 0x0000FFFF;   // yellow text
     r.BackColor = 0x00800000;   // on dark blue
-    r.Left = 1500;
-    r.Top = 1200;
-    r.Width = 1800;
-    r.Height = 600;
+    r.Left = static_cast<int16_t>(twipsX(100));
+    r.Top = static_cast<int16_t>(twipsY(80));
+    r.Width = static_cast<int16_t>(twipsX(120));
+    r.Height = static_cast<int16_t>(twipsY(40));
     return r;
 }
 
@@ -106,8 +110,8 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
     auto l = look();
-    l.Left = 150;  // 10, 5 pixels inside the clock
-    l.Top = 75;
+    l.Left = static_cast<int16_t>(twipsX(10));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(twipsY(5));
     Program program(l);
     program.start();
     HWND face = program.waitForFace(kStartTimeout);

@@ -5,6 +5,9 @@
 
 namespace testing_support {
 
+// The resolution the test run set its Wine prefix to (VESMIRA_DPI), 96 when it set none.
+int dpiOfThisRun();
+
 int twipsX(int pixels);
 int twipsY(int pixels);
 // A place of `width` x `height` pixels at (left, top) pixels.
