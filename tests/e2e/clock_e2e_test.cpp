@@ -14,7 +14,7 @@ using testing_support::StandInTaskbar;
 using testing_support::twipsX;
 using testing_support::twipsY;
 
-constexpr unsigned kStartTimeout = 15000;
+using testing_support::kStartTimeout;
 
 // 120 x 40 pixels at (100, 80), in twips at the screen's resolution.
 skin::SkinRecord look() {

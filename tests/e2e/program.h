@@ -1,6 +1,6 @@
 #pragma once
-// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder, started and
-// watched from outside: its windows, the screen and its files.
+// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder or taken as
+// it lies in a folder, started and watched from outside: its windows, the screen and its files.
 #include "skin/skin_record.h"
 #include "support/test_folder.h"
 
@@ -12,15 +12,20 @@
 
 namespace testing_support {
 
+// Long enough for a start under Wine on a busy machine.
+constexpr unsigned kStartTimeout = 15000;
+
 class Program {
 public:
     // A copy of the program in a new folder; with `look`, Data\Data.dat holds it.
     explicit Program(std::optional<skin::SkinRecord> look = std::nullopt, bool dataFolder = true);
+    // The program in `folder` as it is there, its Data included.
+    explicit Program(std::wstring folder);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    std::wstring dataFile(const wchar_t* name) const { return folder_.path() + L"\\Data\\" + name; }
+    std::wstring dataFile(const wchar_t* name) const { return folder_ + L"\\Data\\" + name; }
 
     void start();
     DWORD pid() const { return info_.dwProcessId; }
@@ -35,7 +40,8 @@ public:
     std::vector<HWND> windows() const;
 
 private:
-    TempFolder folder_;
+    std::optional<TempFolder> copy_;
+    std::wstring folder_;
     PROCESS_INFORMATION info_{};
 };
 
