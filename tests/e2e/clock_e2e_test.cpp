@@ -1,61 +1,21 @@
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/app.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
+using testing_support::Colours;
+using testing_support::placeInParent;
 using testing_support::Program;
+using testing_support::sample;
 using testing_support::StandInTaskbar;
 
 constexpr unsigned kStartTimeout = 15000;
 
-skin::SkinRecord look() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 14;
-    r.Bold = -1;
-    r.ForeColor = 0x0000FFFF;   // yellow text
-    r.BackColor = 0x00800000;   // on dark blue
-    r.Left = 1500;
-    r.Top = 1200;
-    r.Width = 1800;
-    r.Height = 600;
-    return r;
-}
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-struct Colours {
-    int background = 0;
-    int text = 0;
-    int other = 0;
-};
-
-// Pixels of a screen rectangle: the face's background, near its text colour, or neither.
-Colours sample(const RECT& r, COLORREF background, COLORREF text) {
-    Colours c;
-    auto close = [](COLORREF a, COLORREF b) {
-        return std::abs(GetRValue(a) - GetRValue(b)) < 60 && std::abs(GetGValue(a) - GetGValue(b)) < 60 &&
-               std::abs(GetBValue(a) - GetBValue(b)) < 60;
-    };
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const COLORREF p = testing_support::screenPixel(x, y);
-            if (p == background) ++c.background;
-            else if (close(p, text)) ++c.text;
-            else ++c.other;
-        }
-    return c;
-}
+skin::SkinRecord look() { return testing_support::e2eLook(); }
 
 TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     Program program(look());
