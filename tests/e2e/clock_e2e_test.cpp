@@ -120,6 +120,7 @@ struct FatalCase {
     bool dataFolder;
     bool showPicture;
     const wchar_t* named;
+    int16_t fontSize = 14;
 };
 
 class FatalStart : public testing::TestWithParam<FatalCase> {};
@@ -128,6 +129,7 @@ TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFile) {
     const auto& c = GetParam();
     auto l = look();
     l.ShowPicture = c.showPicture ? -1 : 0;
+    l.FontSize = c.fontSize;
     Program program(c.dataFolder ? std::optional<skin::SkinRecord>(l) : std::nullopt, c.dataFolder);
     program.start();
     HWND box = program.waitForMessageBox(kStartTimeout);
@@ -168,7 +170,8 @@ TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
                          testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
-                                         FatalCase{"DataDat", false, false, L"Data.dat"}),
+                                         FatalCase{"DataDat", false, false, L"Data.dat"},
+                                         FatalCase{"FontSize", true, false, L"Data.dat: размер шрифта 2161", 2161}),
                          [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
