@@ -1,9 +1,10 @@
 #pragma once
 // Hears of the shell's taskbar for a window the program put inside it. The taskbar belongs to
-// another process: when that process ends, the window inside it goes with it, and Wine says
-// nothing to the window's own thread, so a short timer looks for it. A new taskbar announces
-// itself with the registered message "TaskbarCreated", which the shell sends to top-level
-// windows only; the watch is a hidden top-level window of its own so that it always hears it.
+// another process: when that process ends, the window inside it goes with it, and the window's
+// own thread may hear nothing of it (Wine says nothing), so a short timer looks for it. A new
+// taskbar announces itself with the registered message "TaskbarCreated", which the shell sends
+// to top-level windows only; the watch is a hidden top-level window of its own so that it always
+// hears it.
 #include "platform/timer.h"
 #include "platform/window.h"
 
