@@ -37,6 +37,10 @@ TEST(Download, HoldsOneFolderWithTheProgramItsDataAndAHowTo) {
         << "one folder (ctest makes and unpacks the zip before this program runs)";
     EXPECT_EQ(entriesOf(programFolder()), (std::vector<std::wstring>{L"Data", L"ReadMe.txt", L"Vesmira.exe"}));
     EXPECT_EQ(entriesOf(programFolder() + L"\\Data"), (std::vector<std::wstring>{L"Data.dat", L"Pic.vmp"}));
+    DWORD kind = 0;
+    ASSERT_TRUE(GetBinaryTypeW((programFolder() + L"\\Vesmira.exe").c_str(), &kind));
+    EXPECT_EQ(kind, sizeof(void*) == 8 ? DWORD(SCS_64BIT_BINARY) : DWORD(SCS_32BIT_BINARY))
+        << "the win32 zip holds the 32-bit program, the win64 zip the 64-bit one";
 }
 
 TEST(Download, TheHowToReadsInNotepad) {
