@@ -12,11 +12,11 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.backColor = 0x00FFFFFF;
-    d.clientWidth = twipsX(161);
-    d.clientHeight = twipsY(233);
+    d.clientWidth = platform::pixelsToTwipsX(161);
+    d.clientHeight = platform::pixelsToTwipsY(233);
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = twipsX(kHostOrigin.x);
-    d.top = twipsY(kHostOrigin.y);
+    d.left = platform::pixelsToTwipsX(kHostOrigin.x);
+    d.top = platform::pixelsToTwipsY(kHostOrigin.y);
     return d;
 }
 

@@ -2,10 +2,10 @@
 // A clock face loaded from a given look, unloaded after the test.
 #include "core/frm_main.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "platform/windows_calls.h"
 #include "skin/skins.h"
 #include "support/test_folder.h"
-#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@ inline skin::SkinRecord faceLook() {
     r.Bold = -1;
     r.ForeColor = 0x00FFFFFF;
     r.BackColor = 0x00800000;
-    r.Left = static_cast<int16_t>(twipsX(20));
-    r.Top = static_cast<int16_t>(twipsY(40));
-    r.Width = static_cast<int16_t>(twipsX(100));
-    r.Height = static_cast<int16_t>(twipsY(30));
+    r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(20));
+    r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(40));
+    r.Width = static_cast<int16_t>(platform::pixelsToTwipsX(100));
+    r.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
     return r;
 }
 

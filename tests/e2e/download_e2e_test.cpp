@@ -47,8 +47,11 @@ TEST(Download, TheHowToReadsInNotepad) {
     const std::vector<uint8_t> text = testing_support::readFileBytes(programFolder() + L"\\ReadMe.txt");
     ASSERT_GT(text.size(), 3u);
     EXPECT_TRUE(text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) << "UTF-8 with its byte order mark";
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at byte " << i;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at byte " << i;
+        }
+    }
 }
 
 TEST(Download, StartedFromTheUnpackedFolderItShowsTheFaceInTheDefaultLook) {

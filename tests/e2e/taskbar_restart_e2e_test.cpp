@@ -5,7 +5,6 @@
 #include "e2e/taskbar_process.h"
 #include "platform/screen.h"
 #include "support/test_folder.h"
-#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +29,8 @@ const RECT kOtherClock{60, 4, 250, 44};
 
 skin::SkinRecord look() {
     auto l = testing_support::e2eLook();
-    l.Left = static_cast<int16_t>(testing_support::twipsX(10));  // 10, 5 pixels inside the clock
-    l.Top = static_cast<int16_t>(testing_support::twipsY(5));
+    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
     return l;
 }
 

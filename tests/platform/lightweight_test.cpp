@@ -41,8 +41,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = testing_support::twipsX(200);
-    d.top = testing_support::twipsY(200);
+    d.left = platform::pixelsToTwipsX(200);
+    d.top = platform::pixelsToTwipsY(200);
     return d;
 }
 

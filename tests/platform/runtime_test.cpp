@@ -28,11 +28,11 @@ protected:
     static platform::FormDesign design() {
         platform::FormDesign d;
         d.caption = L"Sample";
-        d.clientWidth = testing_support::twipsX(200);
-        d.clientHeight = testing_support::twipsY(100);
+        d.clientWidth = platform::pixelsToTwipsX(200);
+        d.clientHeight = platform::pixelsToTwipsY(100);
         d.startUp = platform::StartUpPosition::Manual;
-        d.left = testing_support::twipsX(100);
-        d.top = testing_support::twipsY(100);
+        d.left = platform::pixelsToTwipsX(100);
+        d.top = platform::pixelsToTwipsY(100);
         return d;
     }
     void createControls() override {
@@ -85,15 +85,15 @@ TEST_F(Forms, DesignPlacesAreTwipsAtTheScreensResolution) {
     EXPECT_EQ(form.scaleHeightPixels(), 100);
     EXPECT_EQ(form.box->widthPixels(), 200) << "aligned to the top, it spans the form";
     EXPECT_EQ(form.box->heightPixels(), 20);
-    form.setWidth(form.width() + testing_support::twipsX(40));
+    form.setWidth(form.width() + platform::pixelsToTwipsX(40));
     EXPECT_EQ(form.box->widthPixels(), 240) << "and follows a change of width";
-    form.setLeft(testing_support::twipsX(200));
-    form.setTop(testing_support::twipsY(30));
+    form.setLeft(platform::pixelsToTwipsX(200));
+    form.setTop(platform::pixelsToTwipsY(30));
     RECT r{};
     GetWindowRect(form.hwnd(), &r);
     EXPECT_EQ(r.left, 200);
     EXPECT_EQ(r.top, 30);
-    EXPECT_EQ(form.left(), testing_support::twipsX(200));
+    EXPECT_EQ(form.left(), platform::pixelsToTwipsX(200));
 }
 
 TEST_F(Forms, HideKeepsEverythingAndUnloadStartsAfresh) {
@@ -232,8 +232,8 @@ TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
     d.caption = c.caption;
     d.controlBox = c.controlBox;
     d.minButton = d.maxButton = c.minMax;
-    d.clientWidth = testing_support::twipsX(300);  // wider than the smallest window with a title bar
-    d.clientHeight = testing_support::twipsY(100);
+    d.clientWidth = platform::pixelsToTwipsX(300);  // wider than the smallest window with a title bar
+    d.clientHeight = platform::pixelsToTwipsY(100);
     platform::Form form(d);
     form.load(nullptr);
     const auto style = static_cast<DWORD>(GetWindowLongW(form.hwnd(), GWL_STYLE));

@@ -56,8 +56,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = testing_support::twipsX(100);
-    d.top = testing_support::twipsY(100);
+    d.left = platform::pixelsToTwipsX(100);
+    d.top = platform::pixelsToTwipsY(100);
     return d;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/screen.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace testing_support {
@@ -12,11 +11,9 @@ int dpiOfThisRun() {
     return dpi && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
 }
 
-int twipsX(int pixels) { return static_cast<int>(std::lround(pixels * platform::twipsPerPixelX())); }
-int twipsY(int pixels) { return static_cast<int>(std::lround(pixels * platform::twipsPerPixelY())); }
-
 platform::TwipsRect twipsPlace(int left, int top, int width, int height) {
-    return {twipsX(left), twipsY(top), twipsX(width), twipsY(height)};
+    return {platform::pixelsToTwipsX(left), platform::pixelsToTwipsY(top), platform::pixelsToTwipsX(width),
+            platform::pixelsToTwipsY(height)};
 }
 
 }  // namespace testing_support
