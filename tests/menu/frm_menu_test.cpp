@@ -72,9 +72,11 @@ TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
     }
     // The unstretched images take their pictures' size at their corner.
     for (const platform::ImageView* image : {m.Image3.get(), m.Image4.get()}) {
+        ASSERT_TRUE(image->picture());
+        const SIZE natural = image->picture()->sizePixels();
         EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(image->width(), 32.0f);
-        EXPECT_FLOAT_EQ(image->height(), 32.0f);
+        EXPECT_FLOAT_EQ(image->width(), static_cast<float>(natural.cx));
+        EXPECT_FLOAT_EQ(image->height(), static_cast<float>(natural.cy));
     }
     struct Line {
         const platform::Line* line;
