@@ -3,6 +3,7 @@
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/taskbar.h"
+#include "core/taskbar_restart.h"
 #include "menu/frm_about.h"
 #include "menu/load_captions.h"
 #include "platform/app.h"
@@ -22,6 +23,7 @@ void StartClock() {
     frmMain().show();
     skin::LoadSkin();
     AttachToTaskbar(frmMain(), 0);
+    followTaskbar();
     DrawTime(*frmMain().Picture1);
     menu::LoadCaptions();
 }

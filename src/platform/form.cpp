@@ -85,6 +85,12 @@ void Form::hide() {
 
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
 
+bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDesktopWindow(); }
+
+// A window destroyed by the system says so (its handle is let go at WM_NCDESTROY); one that
+// went with another process's window may leave a handle that names nothing.
+bool Form::windowLost() const { return !IsWindow(hwnd()); }
+
 void Form::refresh() {
     // Drawing marks what it changed; painting just that keeps a tick cheap.
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kPictureBoxClass[] = L"VesmiraPictureBox";
-constexpr float kMaxFontPoints = 2160.0f;
 
 LPCWSTR cursorFor(int mousePointer) {
     switch (mousePointer) {
