@@ -43,7 +43,8 @@ protected:
 
 private:
     SIZE captionExtent() const;
-    void paint(HDC dc) const;
+    // The etched edge and the caption.
+    void paintBox(HDC dc) const;
 
     std::wstring caption_;
     Font font_;
