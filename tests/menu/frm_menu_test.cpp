@@ -110,8 +110,8 @@ TEST_F(MenuTest, ButtonsComeFromTheStoredPropertiesAndTextsUseTheCyrillicFont) {
     for (const controls::dsButton* b : {m.oxSett.get(), m.oxAbout.get(), m.oxExit.get()}) {
         EXPECT_EQ(b->ForeColor(), 0xFF0000u);
         EXPECT_EQ(b->Font(), (platform::FontSpec{L"MS Sans Serif", 8.25f, false, false, false, 204}));
-        ASSERT_TRUE(b->Picture());
-        EXPECT_EQ(b->Picture()->sizePixels().cx, 17);
+        ASSERT_TRUE(b->Picture()) << "the stored picture, processed";
+        EXPECT_EQ(b->Picture()->kind(), platform::Picture::Kind::Bitmap);
         EXPECT_FALSE(b->Toggle());
     }
     const platform::FontSpec bold{L"MS Sans Serif", 8.25f, true, false, false, 204};

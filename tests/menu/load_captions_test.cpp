@@ -1,3 +1,4 @@
+#include "core/start.h"
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
 #include "platform/errors.h"
@@ -114,6 +115,19 @@ TEST_F(MenuTest, AtStartUpTheMenuLoadsOnceItsRunLoadsTheOthersAndTheOuterRunSets
     EXPECT_FALSE(m.visible());
     EXPECT_FALSE(menu::frmAbout().visible());
     happened.clear();
+}
+
+TEST_F(MenuTest, StartUpEndsWithTheMenuAndTheAboutBoxLoadedButHidden) {
+    platform::win::setCursorPosForTest(POINT{1000, 700});
+    core::StartClock();
+    EXPECT_TRUE(core::frmMain().visible());
+    ASSERT_TRUE(menu::frmMenu.loaded());
+    ASSERT_TRUE(menu::frmAbout.loaded());
+    EXPECT_FALSE(menu::frmMenu().visible());
+    EXPECT_FALSE(menu::frmAbout().visible());
+    EXPECT_EQ(menu::frmMenu().oxSett->Caption(), L"Опции");
+    EXPECT_TRUE(menu::frmAbout().Image1->picture());
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "the clock runs while the menu waits hidden";
 }
 
 }  // namespace
