@@ -204,6 +204,7 @@ TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndWritesNothing) {
     start({5, 5});
     dismissStartUpMenu();
     const auto dataBefore = testing_support::readFileBytes(program.dataFile(L"Data.dat"));
+    const auto pictureBefore = testing_support::readFileBytes(program.dataFile(L"Pic.vmp"));
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
     clickMenuAt(menu, 720 + 1575 / 2, 3000 + 255 / 2);
@@ -211,6 +212,7 @@ TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndWritesNothing) {
     ASSERT_TRUE(code.has_value()) << "the program did not end";
     EXPECT_EQ(*code, 0u);
     EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore) << "nothing saved";
+    EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Pic.vmp")), pictureBefore);
 }
 
 }  // namespace
