@@ -1,6 +1,9 @@
 // The popup menu and the About box of the real program, driven through the real pointer.
 #include "e2e/program.h"
+#include "platform/clock.h"
+#include "platform/font.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,26 @@ void click(DWORD down, DWORD up) {
     input[0].mi.dwFlags = down;
     input[1].mi.dwFlags = up;
     SendInput(2, input, sizeof(INPUT));
+}
+
+// How many pixels of a screen rectangle differ from `text` drawn there as the menu draws its
+// date: bold MS Sans Serif on the menu's grey.
+int differsFrom(const std::wstring& text, const RECT& onScreen) {
+    const int w = onScreen.right - onScreen.left, h = onScreen.bottom - onScreen.top;
+    platform::Surface expected(w, h, 0xC0C0C0);
+    platform::OwnedGdi font = platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204});
+    {
+        platform::Selected into(expected.dc(), font.get());
+        SetBkMode(expected.dc(), TRANSPARENT);
+        SetTextColor(expected.dc(), GetSysColor(COLOR_BTNTEXT));
+        RECT r{0, 0, w, h};
+        DrawTextW(expected.dc(), text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_NOPREFIX);
+    }
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differing += testing_support::screenPixel(onScreen.left + x, onScreen.top + y) != GetPixel(expected.dc(), x, y);
+    return differing;
 }
 
 class MenuEndToEnd : public testing::Test {
@@ -127,6 +150,16 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
     EXPECT_EQ(r.right - r.left, px(2415));
     EXPECT_EQ(r.bottom - r.top, py(3495));
+    const RECT date{r.left + px(720), r.top + py(960), r.left + px(720 + 1575), r.top + py(960 + 255)};
+    SYSTEMTIME yesterday = platform::localNow();
+    FILETIME f{};
+    SystemTimeToFileTime(&yesterday, &f);
+    ULARGE_INTEGER t{{f.dwLowDateTime, f.dwHighDateTime}};
+    t.QuadPart -= 24ull * 3600 * 10000000;
+    f = FILETIME{t.LowPart, t.HighPart};
+    FileTimeToSystemTime(&f, &yesterday);
+    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kBoundMs)) << "today's date";
+    EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
 
     testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
     pumpUntil(nullptr, 1000);
