@@ -1,6 +1,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/app.h"
+#include "platform/screen.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using testing_support::Program;
 using testing_support::sample;
 using testing_support::StandInTaskbar;
 
-constexpr unsigned kStartTimeout = 15000;
+using testing_support::kStartTimeout;
 
 skin::SkinRecord look() { return testing_support::e2eLook(); }
 
@@ -66,8 +67,8 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
     auto l = look();
-    l.Left = 150;  // 10, 5 pixels inside the clock
-    l.Top = 75;
+    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
     Program program(l);
     program.start();
     HWND face = program.waitForFace(kStartTimeout);

@@ -1,5 +1,6 @@
 #include "e2e/face_checks.h"
 
+#include "platform/screen.h"
 #include "support/windows.h"
 
 #include <cstdlib>
@@ -13,10 +14,10 @@ skin::SkinRecord e2eLook() {
     r.Bold = -1;
     r.ForeColor = 0x0000FFFF;   // yellow text
     r.BackColor = 0x00800000;   // on dark blue
-    r.Left = 1500;
-    r.Top = 1200;
-    r.Width = 1800;
-    r.Height = 600;
+    r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(100));
+    r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(80));
+    r.Width = static_cast<int16_t>(platform::pixelsToTwipsX(120));
+    r.Height = static_cast<int16_t>(platform::pixelsToTwipsY(40));
     return r;
 }
 

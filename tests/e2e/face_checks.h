@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-// Yellow bold Arial on dark blue, 1800 x 600 twips at 1500, 1200.
+// Yellow bold Arial on dark blue, 120 x 40 pixels at (100, 80), in twips at the screen's
+// resolution.
 skin::SkinRecord e2eLook();
 
 // A window's rectangle in its parent's client coordinates.

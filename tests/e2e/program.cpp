@@ -48,14 +48,16 @@ HWND waitFor(const std::function<HWND()>& find, unsigned milliseconds) {
 
 }  // namespace
 
-Program::Program(std::optional<skin::SkinRecord> look, bool dataFolder) {
-    const std::wstring exe = folder_.path() + L"\\Vesmira.exe";
+Program::Program(std::optional<skin::SkinRecord> look, bool dataFolder) : copy_(std::in_place), folder_(copy_->path()) {
+    const std::wstring exe = folder_ + L"\\Vesmira.exe";
     EXPECT_TRUE(CopyFileW(builtProgram().c_str(), exe.c_str(), FALSE)) << "the built program must exist";
-    if (dataFolder) CreateDirectoryW((folder_.path() + L"\\Data").c_str(), nullptr);
+    if (dataFolder) CreateDirectoryW((folder_ + L"\\Data").c_str(), nullptr);
     if (look) writeFileBytes(dataFile(L"Data.dat"), skin::encodeSkin(*look, CP_ACP));
 }
 
-void Program::start() { process_.start(L"\"" + folder_.path() + L"\\Vesmira.exe\""); }
+Program::Program(std::wstring folder) : folder_(std::move(folder)) {}
+
+void Program::start() { process_.start(L"\"" + folder_ + L"\\Vesmira.exe\""); }
 
 std::vector<HWND> Program::windows() const {
     std::vector<HWND> tops;

@@ -1,6 +1,6 @@
 #pragma once
-// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder, started and
-// watched from outside: its windows, the screen and its files.
+// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder or taken as
+// it lies in a folder, started and watched from outside: its windows, the screen and its files.
 #include "e2e/process.h"
 #include "skin/skin_record.h"
 #include "support/test_folder.h"
@@ -14,14 +14,19 @@
 
 namespace testing_support {
 
+// Long enough for a start under Wine on a busy machine.
+constexpr unsigned kStartTimeout = 15000;
+
 class Program {
 public:
     // A copy of the program in a new folder; with `look`, Data\Data.dat holds it.
     explicit Program(std::optional<skin::SkinRecord> look = std::nullopt, bool dataFolder = true);
+    // The program in `folder` as it is there, its Data included.
+    explicit Program(std::wstring folder);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    std::wstring dataFile(const wchar_t* name) const { return folder_.path() + L"\\Data\\" + name; }
+    std::wstring dataFile(const wchar_t* name) const { return folder_ + L"\\Data\\" + name; }
 
     void start();
     DWORD pid() const { return process_.pid(); }
@@ -37,7 +42,8 @@ public:
     HWND waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const;
 
 private:
-    TempFolder folder_;
+    std::optional<TempFolder> copy_;
+    std::wstring folder_;
     Process process_;
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 using testing_support::Program;
 using testing_support::TaskbarProcess;
+using testing_support::kStartTimeout;
 
-constexpr unsigned kStartTimeout = 15000;
 // The program rebuilds within a second; the bound leaves room for a slow machine.
 constexpr unsigned kBackTimeout = 5000;
 
@@ -29,8 +29,8 @@ const RECT kOtherClock{60, 4, 250, 44};
 
 skin::SkinRecord look() {
     auto l = testing_support::e2eLook();
-    l.Left = 150;
-    l.Top = 75;
+    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
     return l;
 }
 
