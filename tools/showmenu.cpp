@@ -15,9 +15,11 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kOptionsX = 720 + 1575 / 2;
 constexpr int kOptionsY = 1560 + 255 / 2;
 
+enum class Form { Face, Menu, About };
+
 struct Search {
     bool visible;
-    bool menu;
+    Form form;
     HWND found = nullptr;
 };
 
@@ -27,14 +29,17 @@ BOOL CALLBACK look(HWND w, LPARAM p) {
     GetClassNameW(w, cls, 32);
     GetWindowTextW(w, text, 32);
     if (std::wstring(cls) != L"VesmiraForm" || (IsWindowVisible(w) != FALSE) != s->visible) return TRUE;
-    if ((std::wstring(text) == L"frmMenu") != s->menu) return TRUE;
+    const Form form = std::wstring(text) == L"frmMenu"                ? Form::Menu
+                      : (GetWindowLongW(w, GWL_STYLE) & WS_DLGFRAME) ? Form::About
+                                                                     : Form::Face;
+    if (form != s->form) return TRUE;
     s->found = w;
     return FALSE;
 }
 
-HWND waitForForm(bool visible, bool menu, DWORD milliseconds) {
+HWND waitForForm(bool visible, Form form, DWORD milliseconds) {
     for (DWORD waited = 0; waited <= milliseconds; waited += 50) {
-        Search s{visible, menu};
+        Search s{visible, form};
         EnumWindows(look, reinterpret_cast<LPARAM>(&s));
         if (s.found) return s.found;
         Sleep(50);
@@ -48,6 +53,18 @@ bool waitGone(HWND w, DWORD milliseconds) {
         Sleep(50);
     }
     return false;
+}
+
+// Moves the pointer and waits until the system reports it there: on a fresh X display a warp
+// can be undone by a motion event still on its way.
+void pointAt(int x, int y) {
+    for (int tries = 0; tries < 40; ++tries) {
+        SetCursorPos(x, y);
+        Sleep(50);
+        POINT p{};
+        GetCursorPos(&p);
+        if (p.x == x && p.y == y) return;
+    }
 }
 
 void mouse(DWORD down, DWORD up) {
@@ -72,11 +89,13 @@ int fail(const char* why) {
 }  // namespace
 
 int main() {
-    HWND face = waitForForm(true, false, 15000);
+    HWND face = waitForForm(true, Form::Face, 15000);
     if (!face) return fail("no clock face");
-    // The hidden menu of the start-up unloads once the pointer is right of it.
-    if (HWND hidden = waitForForm(false, true, 3000)) {
-        SetCursorPos(rectOf(hidden).right + 1, 0);
+    // The About box is made once the start-up menu has taken its place at the pointer; that
+    // menu unloads once the pointer is right of it.
+    if (!waitForForm(false, Form::About, 5000)) return fail("the start-up did not end");
+    if (HWND hidden = waitForForm(false, Form::Menu, 0)) {
+        pointAt(rectOf(hidden).right + 1, 0);
         if (!waitGone(hidden, 3000)) return fail("the start-up menu stayed");
     }
     RECT work{};
@@ -86,15 +105,15 @@ int main() {
     SetWindowPos(face, nullptr, work.right - w - 4, work.bottom - h - 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Sleep(300);
     r = rectOf(face);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    pointAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     mouse(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-    HWND menu = waitForForm(true, true, 5000);
+    HWND menu = waitForForm(true, Form::Menu, 5000);
     if (!menu) return fail("no menu opened");
     const RECT m = rectOf(menu);
     HDC screen = GetDC(nullptr);
     const int dpiX = GetDeviceCaps(screen, LOGPIXELSX), dpiY = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    SetCursorPos(m.left + MulDiv(kOptionsX, dpiX, kTwipsPerInch), m.top + MulDiv(kOptionsY, dpiY, kTwipsPerInch));
+    pointAt(m.left + MulDiv(kOptionsX, dpiX, kTwipsPerInch), m.top + MulDiv(kOptionsY, dpiY, kTwipsPerInch));
     Sleep(800);  // the button's highlight follows the pointer
     RECT both{};
     UnionRect(&both, &m, &r);

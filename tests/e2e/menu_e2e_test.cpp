@@ -101,7 +101,9 @@ protected:
         // Right of the time, where only the picture shows.
         facePoint = POINT{r.right - 4, r.bottom - 4};
         ASSERT_TRUE(faceShows(kFirstPicture));
-        startUpMenu = program.waitForWindow(isMenu, kBoundMs);
+        // The About box is made once the menu's load handler has placed it.
+        ASSERT_NE(program.waitForWindow(isAboutBox, kBoundMs), nullptr) << "the start-up loads the About box";
+        startUpMenu = program.waitForWindow(isMenu, 0);
         ASSERT_NE(startUpMenu, nullptr) << "the start-up loads the menu, hidden";
     }
     // Moves the pointer off the start-up menu's right edge, and waits until it has unloaded.
