@@ -30,8 +30,6 @@ public:
 
     const std::wstring& caption() const { return caption_; }
     void setCaption(const std::wstring& text);
-    const FontSpec& font() const { return font_.spec(); }
-    Color backColor() const { return backColor_; }
 
     // The etched box, pixels in the frame's client area.
     RECT boxRect() const;
