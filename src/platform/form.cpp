@@ -166,18 +166,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd(), &ps);
-            OwnedGdi brush(CreateSolidBrush(resolveColor(design_.backColor)));
-            FillRect(dc, &ps.rcPaint, asBrush(brush));
-            paintParts(dc);
-            EndPaint(hwnd(), &ps);
+        case WM_PAINT:
+            paintOnBackColor(design_.backColor);
             return 0;
-        }
-        case WM_CAPTURECHANGED:
-            endPress();
-            break;
         case WM_SIZE:
             layoutAligned();
             break;

@@ -50,7 +50,7 @@ RECT Frame::captionRect() const {
     return RECT{left, 0, left + extent.cx, extent.cy};
 }
 
-void Frame::paint(HDC dc) const {
+void Frame::paintBox(HDC dc) const {
     RECT box = boxRect();
     DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
     if (!caption_.empty()) {
@@ -63,25 +63,15 @@ void Frame::paint(HDC dc) const {
         SetTextColor(dc, resolveColor(foreColor_));
         DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text, kCaptionFormat);
     }
-    paintParts(dc);
 }
 
 LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd(), &ps);
-            OwnedGdi brush(CreateSolidBrush(resolveColor(backColor_)));
-            FillRect(dc, &ps.rcPaint, asBrush(brush));
-            paint(dc);
-            EndPaint(hwnd(), &ps);
+        case WM_PAINT:
+            paintOnBackColor(backColor_, [this](HDC dc) { paintBox(dc); });
             return 0;
-        }
-        case WM_CAPTURECHANGED:
-            endPress();
-            break;
         default:
             if (routeMouse(message, wParam, lParam)) return 0;
             break;

@@ -30,8 +30,6 @@ public:
 
     const std::wstring& caption() const { return caption_; }
     void setCaption(const std::wstring& text);
-    const FontSpec& font() const { return font_.spec(); }
-    Color backColor() const { return backColor_; }
 
     // The etched box, pixels in the frame's client area.
     RECT boxRect() const;
@@ -43,7 +41,8 @@ protected:
 
 private:
     SIZE captionExtent() const;
-    void paint(HDC dc) const;
+    // The etched edge and the caption.
+    void paintBox(HDC dc) const;
 
     std::wstring caption_;
     Font font_;

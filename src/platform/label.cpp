@@ -56,11 +56,6 @@ void Label::setForeColor(Color c) {
     invalidate();
 }
 
-void Label::setBackColor(Color c) {
-    backColor_ = c;
-    invalidate();
-}
-
 void Label::fitToText() {
     HDC screen = GetDC(nullptr);
     // Wrapped text keeps the label's width.

@@ -43,7 +43,6 @@ public:
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color c);
     Color backColor() const { return backColor_; }
-    void setBackColor(Color c);
 
     void paint(HDC dc) const override;
 

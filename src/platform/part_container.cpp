@@ -2,6 +2,7 @@
 
 #include "platform/control.h"
 #include "platform/errors.h"
+#include "platform/handles.h"
 #include "platform/lightweight.h"
 #include "platform/screen.h"
 
@@ -26,6 +27,16 @@ void PartContainer::removeLightweight(Lightweight& part) {
 void PartContainer::paintParts(HDC dc) const {
     for (const Lightweight* part : parts_)
         if (part->visible()) ignoreFailure([&] { part->paint(dc); });  // a part that cannot draw is left out
+}
+
+void PartContainer::paintOnBackColor(Color backColor, const std::function<void(HDC)>& beneath) const {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(partsWindow(), &ps);
+    OwnedGdi brush(CreateSolidBrush(resolveColor(backColor)));
+    FillRect(dc, &ps.rcPaint, asBrush(brush));
+    if (beneath) beneath(dc);
+    paintParts(dc);
+    EndPaint(partsWindow(), &ps);
 }
 
 InputLightweight* PartContainer::partAt(POINT p) const {
@@ -93,6 +104,9 @@ bool PartContainer::routeMouse(UINT message, WPARAM wParam, LPARAM lParam) {
                 ownDblClick();
             }
             return true;
+        case WM_CAPTURECHANGED:
+            endPress();
+            return false;
         default:
             return false;
     }

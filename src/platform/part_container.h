@@ -3,8 +3,11 @@
 // paints them over its own background in the order they were made (later ones on top), gives
 // the mouse to the topmost visible, enabled input part under the pointer, and keeps a part from
 // a left press until the release. Forms, picture boxes and frames are such containers.
+#include "platform/color.h"
+
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -27,12 +30,14 @@ protected:
     enum class MouseAction { Down, Move, Up };
 
     void paintParts(HDC dc) const;
+    // Answers WM_PAINT for a window without a drawing of its own: what it asks for filled with
+    // the back colour, then `beneath` (what lies under the parts), then the parts.
+    void paintOnBackColor(Color backColor, const std::function<void(HDC)>& beneath = {}) const;
     InputLightweight* partAt(POINT p) const;
     // Routes a mouse message to the part under the pointer, or to the container's own events
-    // when there is none; false for a message that is not the mouse's.
+    // when there is none; false for a message that is not the mouse's, which goes on to the
+    // window's default handling (a capture that went elsewhere ends the press on the way).
     bool routeMouse(UINT message, WPARAM wParam, LPARAM lParam);
-    // The press ends without a release (the capture went elsewhere).
-    void endPress();
 
     // The container's own events, where no input part is under the pointer.
     virtual void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) { (void)action, (void)button, (void)keys, (void)p; }
@@ -42,6 +47,7 @@ protected:
 private:
     // The part a mouse message goes to (null: the container itself).
     InputLightweight* mouseTarget(POINT p) const;
+    void endPress();
     void partMouse(InputLightweight& part, MouseAction action, int button, WPARAM keys, POINT p);
     void mouse(InputLightweight* part, MouseAction action, int button, WPARAM keys, POINT p);
 

@@ -282,9 +282,6 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR:
             keyPress(wParam);
             break;
-        case WM_CAPTURECHANGED:
-            endPress();
-            break;
         default:
             if (routeMouse(message, wParam, lParam)) return 0;
             break;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // A visible top-level window of the program with this title.
     HWND waitForWindow(const std::wstring& title, unsigned milliseconds) const;
     std::vector<HWND> windows() const;
+    // The first window of the program that `which` accepts, visible or not.
+    HWND waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const;
 
 private:
     std::optional<TempFolder> copy_;

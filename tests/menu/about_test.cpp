@@ -99,7 +99,7 @@ TEST_F(MenuTest, OnlyLoadCaptionsGivesTheAboutBoxItsPicture) {
     const platform::PicturePtr& icon = menu::frmAbout().Image1->picture();
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->kind(), platform::Picture::Kind::Icon);
-    EXPECT_EQ(icon->sizePixels().cx, 32);
+    EXPECT_EQ(icon->sizePixels().cx, GetSystemMetrics(SM_CXICON)) << "the large image";
 }
 
 }  // namespace

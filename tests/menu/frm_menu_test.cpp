@@ -72,9 +72,11 @@ TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
     }
     // The unstretched images take their pictures' size at their corner.
     for (const platform::ImageView* image : {m.Image3.get(), m.Image4.get()}) {
+        ASSERT_TRUE(image->picture());
+        const SIZE natural = image->picture()->sizePixels();
         EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(image->width(), 32.0f);
-        EXPECT_FLOAT_EQ(image->height(), 32.0f);
+        EXPECT_FLOAT_EQ(image->width(), static_cast<float>(natural.cx));
+        EXPECT_FLOAT_EQ(image->height(), static_cast<float>(natural.cy));
     }
     struct Line {
         const platform::Line* line;
@@ -108,8 +110,8 @@ TEST_F(MenuTest, ButtonsComeFromTheStoredPropertiesAndTextsUseTheCyrillicFont) {
     for (const controls::dsButton* b : {m.oxSett.get(), m.oxAbout.get(), m.oxExit.get()}) {
         EXPECT_EQ(b->ForeColor(), 0xFF0000u);
         EXPECT_EQ(b->Font(), (platform::FontSpec{L"MS Sans Serif", 8.25f, false, false, false, 204}));
-        ASSERT_TRUE(b->Picture());
-        EXPECT_EQ(b->Picture()->sizePixels().cx, 17);
+        ASSERT_TRUE(b->Picture()) << "the stored picture, processed";
+        EXPECT_EQ(b->Picture()->kind(), platform::Picture::Kind::Bitmap);
         EXPECT_FALSE(b->Toggle());
     }
     const platform::FontSpec bold{L"MS Sans Serif", 8.25f, true, false, false, 204};

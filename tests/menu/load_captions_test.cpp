@@ -1,3 +1,4 @@
+#include "core/start.h"
 #include "editor/frm_edit.h"
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
@@ -136,6 +137,22 @@ TEST_F(MenuTest, CaptionsReachTheEditorWithoutTheDesignsDashes) {
         {e.Command5->caption(), L"Применить"},
     };
     for (const auto& [shown, text] : kept) EXPECT_EQ(shown, text);
+}
+
+TEST_F(MenuTest, StartUpEndsWithTheMenuAndTheAboutBoxLoadedButHidden) {
+    platform::win::setCursorPosForTest(POINT{1000, 700});
+    core::StartClock();
+    EXPECT_TRUE(core::frmMain().visible());
+    ASSERT_TRUE(menu::frmMenu.loaded());
+    ASSERT_TRUE(menu::frmAbout.loaded());
+    EXPECT_FALSE(menu::frmMenu().visible());
+    EXPECT_FALSE(menu::frmAbout().visible());
+    EXPECT_EQ(menu::frmMenu().oxSett->Caption(), L"Опции");
+    EXPECT_TRUE(menu::frmAbout().Image1->picture());
+    ASSERT_TRUE(editor::frmEdit.loaded()) << "the editor too";
+    EXPECT_FALSE(editor::frmEdit().visible());
+    EXPECT_EQ(editor::frmEdit().Label7->caption(), L"Высота");
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "the clock runs while the menu waits hidden";
 }
 
 }  // namespace
