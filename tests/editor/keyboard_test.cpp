@@ -10,22 +10,7 @@ namespace {
 using testing_support::EditorTest;
 using testing_support::pumpUntil;
 
-void key(WORD vk, bool shift = false) {
-    std::vector<INPUT> in;
-    auto push = [&](WORD k, DWORD flags) {
-        INPUT i{};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = k;
-        i.ki.dwFlags = flags;
-        in.push_back(i);
-    };
-    if (shift) push(VK_SHIFT, 0);
-    push(vk, 0);
-    push(vk, KEYEVENTF_KEYUP);
-    if (shift) push(VK_SHIFT, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-    pumpUntil(nullptr, 100);
-}
+void key(WORD vk, bool shift = false) { testing_support::pressKey(vk, shift); }
 
 TEST_F(EditorTest, TabWalksTheControlsThroughTheFramesAndTheKeysActOnThem) {
     editor::FrmEdit& e = loadEditor();

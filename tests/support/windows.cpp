@@ -3,6 +3,8 @@
 #include "platform/app.h"
 #include "platform/form.h"
 
+#include <vector>
+
 namespace testing_support {
 namespace {
 
@@ -63,6 +65,23 @@ COLORREF screenPixel(int x, int y) {
     const COLORREF c = GetPixel(screen, x, y);
     ReleaseDC(nullptr, screen);
     return c;
+}
+
+void pressKey(WORD vk, bool shift) {
+    std::vector<INPUT> in;
+    auto push = [&](WORD k, DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = k;
+        i.ki.dwFlags = flags;
+        in.push_back(i);
+    };
+    if (shift) push(VK_SHIFT, 0);
+    push(vk, 0);
+    push(vk, KEYEVENTF_KEYUP);
+    if (shift) push(VK_SHIFT, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+    pumpUntil(nullptr, 150);
 }
 
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input

@@ -29,6 +29,10 @@ int screenPixelsOf(HWND w, COLORREF colour);
 std::wstring windowClass(HWND w);
 std::wstring windowText(HWND w);
 
+// Presses and releases a key (with Shift held when asked) through the input queue, then lets
+// the messages it made be handled.
+void pressKey(WORD vk, bool shift = false);
+
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
 
