@@ -86,8 +86,8 @@ void Form::hide() {
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
 
 void Form::refresh() {
-    // Drawing marks what it changed; painting just that keeps a tick cheap.
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
+    showPendingDrawing(hwnd());
 }
 
 RECT Form::windowRect() const {

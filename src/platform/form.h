@@ -46,7 +46,7 @@ public:
     void show();
     void hide();
     bool visible() const;
-    // Paints now what has changed on the form and its controls.
+    // Puts on the screen now what has changed on the form and its controls.
     void refresh();
 
     // Position and outer size, twips.

@@ -71,7 +71,7 @@ bool Lightweight::contains(POINT p) const {
 void Lightweight::invalidate() const {
     if (!container_.hwnd()) return;
     const RECT r = bounds();
-    InvalidateRect(container_.hwnd(), &r, FALSE);
+    container_.invalidate(&r);
 }
 
 InputLightweight::InputLightweight(PictureBox& container, const TwipsRect& place, bool visible, bool enabled)
