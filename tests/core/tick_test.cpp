@@ -2,7 +2,6 @@
 // change at the next tick.
 #include "core/frm_main.h"
 #include "face_fixture.h"
-#include "platform/surface.h"
 #include "support/windows.h"
 
 #include <algorithm>
@@ -45,20 +44,7 @@ public:
         GetWindowRect(face().Picture1->hwnd(), &r);
         return r;
     }
-    // The face's pixels as the screen shows them, in one copy.
-    std::vector<COLORREF> pixels() {
-        const RECT r = box();
-        const int w = r.right - r.left;
-        const int h = r.bottom - r.top;
-        platform::Surface copy(w, h, 0);
-        HDC screen = GetDC(nullptr);
-        BitBlt(copy.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-        ReleaseDC(nullptr, screen);
-        std::vector<COLORREF> all;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) all.push_back(GetPixel(copy.dc(), x, y));
-        return all;
-    }
+    std::vector<COLORREF> pixels() { return testing_support::screenPixels(box()); }
     int count(const std::function<bool(COLORREF)>& which) {
         int n = 0;
         for (COLORREF p : pixels()) n += which(p) ? 1 : 0;
@@ -74,13 +60,15 @@ public:
 };
 
 TEST_F(Tick, PictureReplacedByOneOfTheSameSizeShowsAtTheNextTick) {
-    testing_support::writeFileBytes(data.file(L"Pic.vmp"), testing_support::solidBmp(100, 30, 0x00406080));
+    // Larger than the face at any resolution, so the corner is always the picture's.
+    const auto picture = [](uint32_t rgb) { return testing_support::solidBmp(400, 200, rgb); };
+    testing_support::writeFileBytes(data.file(L"Pic.vmp"), picture(0x00406080));
     auto look = testing_support::faceLook();
     look.ShowPicture = -1;
     start(look);
     ASSERT_TRUE(shows([&] { return corner() == RGB(0x40, 0x60, 0x80); })) << "the first picture";
     for (uint32_t rgb : {0x00804020u, 0x00408020u, 0x00406080u}) {
-        testing_support::writeFileBytes(data.file(L"Pic.vmp"), testing_support::solidBmp(100, 30, rgb));
+        testing_support::writeFileBytes(data.file(L"Pic.vmp"), picture(rgb));
         tick();
         EXPECT_TRUE(shows([&] { return corner() == RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }))
             << std::hex << "picture " << rgb << ", shown " << corner();
@@ -107,7 +95,7 @@ TEST_F(Tick, LookChangedInTheSettingsShowsAtTheNextTick) {
         {"Inset", [](skin::SkinRecord& s) { s.Inset = -1; },
          [back](Tick& t, int) {
              const RECT r = t.box();
-             return screenPixel(r.left, r.top) != back && screenPixel(r.left + 10, r.top + 20) == back;
+             return screenPixel(r.left, r.top) != back && t.corner() == back;
          }},
     };
     for (const Change& c : changes) {

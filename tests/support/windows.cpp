@@ -1,6 +1,7 @@
 #include "support/windows.h"
 
 #include "platform/app.h"
+#include "platform/surface.h"
 
 namespace testing_support {
 namespace {
@@ -38,6 +39,19 @@ COLORREF screenPixel(int x, int y) {
     const COLORREF c = GetPixel(screen, x, y);
     ReleaseDC(nullptr, screen);
     return c;
+}
+
+std::vector<COLORREF> screenPixels(const RECT& r) {
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    platform::Surface copy(w, h, 0);
+    HDC screen = GetDC(nullptr);
+    BitBlt(copy.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> all;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) all.push_back(GetPixel(copy.dc(), x, y));
+    return all;
 }
 
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 namespace testing_support {
 
@@ -21,6 +22,8 @@ public:
 };
 
 COLORREF screenPixel(int x, int y);
+// The pixels of a screen rectangle, row by row, taken in one copy.
+std::vector<COLORREF> screenPixels(const RECT& r);
 
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
