@@ -68,7 +68,8 @@ TEST_F(Tick, PictureReplacedByOneOfTheSameSizeShowsAtTheNextTick) {
     start(look);
     ASSERT_TRUE(shows([&] { return corner() == RGB(0x40, 0x60, 0x80); })) << "the first picture";
     for (uint32_t rgb : {0x00804020u, 0x00408020u, 0x00406080u}) {
-        testing_support::writeFileBytes(data.file(L"Pic.vmp"), picture(rgb));
+        ASSERT_TRUE(testing_support::changeReported(
+            data.path(), [&] { testing_support::writeFileBytes(data.file(L"Pic.vmp"), picture(rgb)); }));
         tick();
         EXPECT_TRUE(shows([&] { return corner() == RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }))
             << std::hex << "picture " << rgb << ", shown " << corner();

@@ -118,6 +118,10 @@ protected:
         path = folder + L"\\Pic.vmp";
     }
     void put(uint32_t rgb) { writeFileBytes(path, testing_support::solidBmp(8, 6, rgb)); }
+    // A change made while the file is kept: the system reports it a moment later.
+    void change(const std::function<void()>& make) {
+        ASSERT_TRUE(testing_support::changeReported(folder, make)) << "the system reported no change";
+    }
     COLORREF shown(platform::PictureFile& file) { return pixelOf(*file.load(), 4, 3); }
 
     TempFolder dir;
@@ -130,7 +134,7 @@ TEST_F(PictureFileTest, EveryKindOfReplacementShowsAtTheNextLoad) {
     platform::PictureFile file(path);
     const auto first = file.load();
     EXPECT_EQ(file.load(), first) << "an untouched file is not decoded again";
-    put(0x00FF0000);
+    change([&] { put(0x00FF0000); });
     EXPECT_EQ(file.load(), first) << "the same bytes written again are not decoded again";
 
     struct Change {
@@ -154,7 +158,7 @@ TEST_F(PictureFileTest, EveryKindOfReplacementShowsAtTheNextLoad) {
         {"written back as it first was", 0x00FF0000, [&](uint32_t rgb) { put(rgb); }},
     };
     for (const Change& c : changes) {
-        c.make(c.rgb);
+        change([&] { c.make(c.rgb); });
         EXPECT_EQ(shown(file), RGB(c.rgb >> 16, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF)) << c.name;
     }
 }
@@ -163,7 +167,7 @@ TEST_F(PictureFileTest, MissingFileFailsNamingItAtEveryLoadUntilItIsBack) {
     put(0x00FF0000);
     platform::PictureFile file(path);
     file.load();
-    DeleteFileW(path.c_str());
+    change([&] { DeleteFileW(path.c_str()); });
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             file.load();
@@ -174,7 +178,7 @@ TEST_F(PictureFileTest, MissingFileFailsNamingItAtEveryLoadUntilItIsBack) {
     }
     put(0x000000FF);
     EXPECT_EQ(shown(file), RGB(0, 0, 0xFF));
-    put(0x0000FF00);
+    change([&] { put(0x0000FF00); });
     EXPECT_EQ(shown(file), RGB(0, 0xFF, 0)) << "changes are seen again after the file came back";
 }
 
@@ -182,14 +186,14 @@ TEST_F(PictureFileTest, FolderDeletedAndMadeAgainIsFollowed) {
     put(0x00FF0000);
     platform::PictureFile file(path);
     file.load();
-    testing_support::removeTree(folder);
+    change([&] { testing_support::removeTree(folder); });
     EXPECT_THROW(file.load(), platform::Error);
     // The folder's deletion completes once nothing holds it open any more.
     EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "the failed load let the folder go";
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     put(0x0000FF00);
     EXPECT_EQ(shown(file), RGB(0, 0xFF, 0));
-    put(0x000000FF);
+    change([&] { put(0x000000FF); });
     EXPECT_EQ(shown(file), RGB(0, 0, 0xFF)) << "a change in the new folder";
 }
 
