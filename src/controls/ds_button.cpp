@@ -9,8 +9,9 @@ namespace {
 using platform::Color;
 
 constexpr unsigned kPollPeriodMs = 10;
-constexpr int kNormalImageTwips = 255;  // 17 pixels
-constexpr int kIconImageTwips = 285;    // 19 pixels
+// The images are squares of pixels at every resolution.
+constexpr int kNormalImagePixels = 17;
+constexpr int kIconImagePixels = 19;
 constexpr wchar_t kDesignCaption[] = L"dsButton";
 constexpr wchar_t kHitAreaDesignText[] = L"Label2";
 
@@ -36,13 +37,16 @@ platform::PictureBoxDesign surfaceDesign() {
     return d;
 }
 
-platform::PictureBoxDesign carrierDesign(int sizeTwips, Color backColor) {
+// A hidden carrier of one image. The control's scale is the pixel, so the carrier is sized in
+// pixels; its drawing surface follows the size.
+std::unique_ptr<platform::PictureBox> makeCarrier(HWND control, int sizePixels, Color backColor) {
     platform::PictureBoxDesign d = surfaceDesign();
-    d.place = {0, 0, sizeTwips, sizeTwips};
     d.backColor = backColor;
     d.persistentDrawing = true;
     d.visible = false;
-    return d;
+    auto carrier = std::make_unique<platform::PictureBox>(control, d);
+    carrier->move(0, 0, sizePixels, sizePixels);
+    return carrier;
 }
 
 }  // namespace
@@ -51,9 +55,9 @@ dsButton::dsButton() : UserControl(kControlBackColor) {}
 
 void dsButton::createConstituents() {
     Picture1 = std::make_unique<platform::PictureBox>(hwnd(), surfaceDesign());
-    Picture2 = std::make_unique<platform::PictureBox>(hwnd(), carrierDesign(kNormalImageTwips, kControlBackColor));
-    Picture3 = std::make_unique<platform::PictureBox>(hwnd(), carrierDesign(kIconImageTwips, kHoverColor));
-    Picture4 = std::make_unique<platform::PictureBox>(hwnd(), carrierDesign(kIconImageTwips, kHoverColor));
+    Picture2 = makeCarrier(hwnd(), kNormalImagePixels, kControlBackColor);
+    Picture3 = makeCarrier(hwnd(), kIconImagePixels, kHoverColor);
+    Picture4 = makeCarrier(hwnd(), kIconImagePixels, kHoverColor);
     Timer1 = std::make_unique<platform::Timer>(*this, platform::TimerDesign{kPollPeriodMs, true});
     Image1 = std::make_unique<platform::ImageView>(*Picture1, platform::ImageViewDesign{});
     platform::ShapeDesign frame;

@@ -3,6 +3,7 @@
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/taskbar.h"
+#include "core/taskbar_restart.h"
 #include "platform/app.h"
 #include "skin/skins.h"
 
@@ -20,6 +21,7 @@ void StartClock() {
     frmMain().show();
     skin::LoadSkin();
     AttachToTaskbar(frmMain(), 0);
+    followTaskbar();
     DrawTime(*frmMain().Picture1);
     // The captions of the menu, the About box and the editor are loaded here once they exist.
 }

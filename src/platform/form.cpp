@@ -3,8 +3,6 @@
 #include "platform/errors.h"
 #include "platform/screen.h"
 
-#include <cmath>
-
 namespace platform {
 namespace {
 
@@ -33,11 +31,6 @@ DWORD exStyleOf(const FormDesign& d) {
     return ex;
 }
 
-int toPixelsX(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
-int toPixelsY(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
-int toTwipsX(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelX())); }
-int toTwipsY(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelY())); }
-
 }  // namespace
 
 Form::Form(FormDesign design) : design_(std::move(design)) {}
@@ -48,14 +41,14 @@ void Form::load(std::function<void()> requestUnload) {
     requestUnload_ = std::move(requestUnload);
     const DWORD style = styleOf(design_);
     const DWORD exStyle = exStyleOf(design_);
-    RECT outer{0, 0, toPixelsX(design_.clientWidth), toPixelsY(design_.clientHeight)};
+    RECT outer{0, 0, twipsToPixelsX(design_.clientWidth), twipsToPixelsY(design_.clientHeight)};
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
     const int cx = outer.right - outer.left;
     const int cy = outer.bottom - outer.top;
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
     if (design_.startUp == StartUpPosition::Manual) {
-        x = toPixelsX(design_.left);
-        y = toPixelsY(design_.top);
+        x = twipsToPixelsX(design_.left);
+        y = twipsToPixelsY(design_.top);
     } else if (design_.startUp == StartUpPosition::CenterScreen) {
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -85,6 +78,12 @@ void Form::hide() {
 
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
 
+bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDesktopWindow(); }
+
+// A window destroyed by the system says so (its handle is let go at WM_NCDESTROY); one that
+// went with another process's window may leave a handle that names nothing.
+bool Form::windowLost() const { return !IsWindow(hwnd()); }
+
 void Form::refresh() {
     // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
     showPendingDrawing(hwnd());
@@ -102,26 +101,26 @@ void Form::placeWindow(int x, int y, int cx, int cy) {
     SetWindowPos(hwnd(), nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Form::left() const { return toTwipsX(windowRect().left); }
-int Form::top() const { return toTwipsY(windowRect().top); }
-int Form::width() const { const RECT r = windowRect(); return toTwipsX(r.right - r.left); }
-int Form::height() const { const RECT r = windowRect(); return toTwipsY(r.bottom - r.top); }
+int Form::left() const { return pixelsToTwipsX(windowRect().left); }
+int Form::top() const { return pixelsToTwipsY(windowRect().top); }
+int Form::width() const { const RECT r = windowRect(); return pixelsToTwipsX(r.right - r.left); }
+int Form::height() const { const RECT r = windowRect(); return pixelsToTwipsY(r.bottom - r.top); }
 
 void Form::setLeft(int twips) {
     const RECT r = windowRect();
-    placeWindow(toPixelsX(twips), r.top, r.right - r.left, r.bottom - r.top);
+    placeWindow(twipsToPixelsX(twips), r.top, r.right - r.left, r.bottom - r.top);
 }
 void Form::setTop(int twips) {
     const RECT r = windowRect();
-    placeWindow(r.left, toPixelsY(twips), r.right - r.left, r.bottom - r.top);
+    placeWindow(r.left, twipsToPixelsY(twips), r.right - r.left, r.bottom - r.top);
 }
 void Form::setWidth(int twips) {
     const RECT r = windowRect();
-    placeWindow(r.left, r.top, toPixelsX(twips), r.bottom - r.top);
+    placeWindow(r.left, r.top, twipsToPixelsX(twips), r.bottom - r.top);
 }
 void Form::setHeight(int twips) {
     const RECT r = windowRect();
-    placeWindow(r.left, r.top, r.right - r.left, toPixelsY(twips));
+    placeWindow(r.left, r.top, r.right - r.left, twipsToPixelsY(twips));
 }
 
 int Form::scaleWidthPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }

@@ -46,6 +46,10 @@ public:
     void show();
     void hide();
     bool visible() const;
+    // Not inside another window: the screen is its parent.
+    bool topLevel() const;
+    // The window went without an unload: destroyed with the window it was put into.
+    bool windowLost() const;
     // Puts on the screen now what has changed on the form and its controls.
     void refresh();
 

@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kPictureBoxClass[] = L"VesmiraPictureBox";
-constexpr float kMaxFontPoints = 2160.0f;
 
 void paintBackground(HDC dc, int width, int height, COLORREF color, const PicturePtr& picture) {
     RECT r{0, 0, width, height};

@@ -23,6 +23,9 @@ namespace platform {
 
 class Form;
 
+// The largest font size a picture box takes, points.
+constexpr float kMaxFontPoints = 2160.0f;
+
 struct PictureBoxDesign {
     TwipsRect place;
     int appearance = 1;   // 0 flat, 1 3-D

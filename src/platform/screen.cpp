@@ -31,6 +31,8 @@ float twipsPerPixelY() { return static_cast<float>(kTwipsPerInch) / static_cast<
 
 int twipsToPixelsX(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX())); }
 int twipsToPixelsY(int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
+int pixelsToTwipsX(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelX())); }
+int pixelsToTwipsY(int pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixelY())); }
 
 const std::vector<std::wstring>& screenFonts() {
     static const std::vector<std::wstring> fonts = [] {

@@ -11,8 +11,11 @@ constexpr int kTwipsPerInch = 1440;
 float twipsPerPixelX();
 float twipsPerPixelY();
 
+// To the nearest whole pixel or twip.
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
+int pixelsToTwipsX(int pixels);
+int pixelsToTwipsY(int pixels);
 
 // The names of the screen's fonts, in the order the system lists them.
 const std::vector<std::wstring>& screenFonts();

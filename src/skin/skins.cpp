@@ -2,6 +2,7 @@
 
 #include "core/frm_main.h"
 #include "platform/app.h"
+#include "platform/errors.h"
 #include "platform/picture_file.h"
 #include "platform/picture_box.h"
 #include "platform/record_file.h"
@@ -15,6 +16,11 @@ constexpr int k3D = 1;
 constexpr int kNoBorder = 0;
 constexpr int kFixedSingle = 1;
 constexpr size_t kSkinRecordNumber = 1;
+
+// A value of the file that the face cannot take, in the words of the file's reader.
+[[noreturn]] void refuseSetting(const std::wstring& words) {
+    throw platform::Error(L"Data.dat: " + words + L"\n" + dataFilePath());
+}
 }  // namespace
 
 std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
@@ -56,6 +62,9 @@ void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Time
     face.setFontName(platform::trimBlanks(s.FontName));
     face.setFontBold(s.Bold != 0);
     face.setFontItalic(s.Italic != 0);
+    if (s.FontSize > platform::kMaxFontPoints)
+        refuseSetting(L"размер шрифта " + std::to_wstring(s.FontSize) + L" больше допустимого (не более " +
+                      std::to_wstring(static_cast<int>(platform::kMaxFontPoints)) + L").");
     face.setFontSize(static_cast<float>(s.FontSize));
     face.setFillColor(s.ForeColor);
     face.setForeColor(s.ForeColor);

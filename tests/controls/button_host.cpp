@@ -1,6 +1,7 @@
 #include "button_host.h"
 
 #include "platform/app.h"
+#include "support/twips.h"
 
 namespace testing_support {
 namespace {
@@ -11,15 +12,17 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.backColor = 0x00FFFFFF;
-    d.clientWidth = 2415;
-    d.clientHeight = 3495;
+    d.clientWidth = platform::pixelsToTwipsX(161);
+    d.clientHeight = platform::pixelsToTwipsY(233);
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = kHostOrigin.x * 15;
-    d.top = kHostOrigin.y * 15;
+    d.left = platform::pixelsToTwipsX(kHostOrigin.x);
+    d.top = platform::pixelsToTwipsY(kHostOrigin.y);
     return d;
 }
 
 }  // namespace
+
+platform::TwipsRect menuButtonPlace(int index) { return twipsPlace(48, 104 + 48 * index, 105, 17); }
 
 ButtonHost::ButtonHost() : host(hostDesign()) { host.load([] {}); }
 

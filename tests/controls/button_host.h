@@ -13,8 +13,9 @@
 
 namespace testing_support {
 
-// Where the popup menu has its first button: 105 x 17 pixels at (48, 104).
-constexpr platform::TwipsRect kMenuButtonPlace{720, 1560, 1575, 255};
+// Where the popup menu has its buttons, the first by default: 105 x 17 pixels at (48, 104),
+// each next one 48 pixels lower.
+platform::TwipsRect menuButtonPlace(int index = 0);
 // The host form's top-left corner on the screen, pixels.
 constexpr POINT kHostOrigin{200, 150};
 
@@ -25,9 +26,9 @@ protected:
 
     // An instance placed anew (InitProperties) or one the host stored (ReadProperties).
     controls::dsButton& placeNew(const std::wstring& name = L"dsButton1",
-                                 const platform::TwipsRect& place = kMenuButtonPlace);
+                                 const platform::TwipsRect& place = menuButtonPlace());
     controls::dsButton& placeStored(platform::PropertyBag stored, const std::wstring& name = L"dsButton1",
-                                    const platform::TwipsRect& place = kMenuButtonPlace);
+                                    const platform::TwipsRect& place = menuButtonPlace());
     // Creates into `button`, which stays even when creation fails.
     void place(controls::dsButton& button, platform::UserControlSite site, const platform::TwipsRect& place);
     platform::UserControlSite site(const std::wstring& name);

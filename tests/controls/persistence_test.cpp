@@ -68,7 +68,7 @@ TEST_F(Persistence, AStoredDisabledStateDisablesTheSurfaceAlone) {
     EXPECT_TRUE(stored.Label1->enabled()) << "the caption keeps its enabled drawing";
     EXPECT_TRUE(stored.Image1->enabled());
 
-    dsButton& set = placeNew(L"dsButton2", {720, 2280, 1575, 255});
+    dsButton& set = placeNew(L"dsButton2", testing_support::menuButtonPlace(1));
     set.letEnabled(false);
     EXPECT_FALSE(set.Picture1->enabled());
     EXPECT_FALSE(set.Label1->enabled());
@@ -182,7 +182,7 @@ TEST_P(UnconvertibleValue, FailsTheReadAfterTheKeysBefore) {
     dsButton& b = *owned;
     platform::UserControlSite s = site(L"dsButton1");
     s.stored = stored;
-    EXPECT_THROW(place(b, std::move(s), testing_support::kMenuButtonPlace), platform::Error);
+    EXPECT_THROW(place(b, std::move(s), testing_support::menuButtonPlace()), platform::Error);
 
     const std::vector<bool> applied{b.ForeColor() == 0xFF0000u,
                                     !b.Enabled(),

@@ -30,8 +30,8 @@ class Pointer : public ButtonHost {
 protected:
     Pointer() {
         SetCursorPos(kFarAway.x, kFarAway.y);
-        sett = &placeStored(menuButton(false), L"oxSett", {720, 1560, 1575, 255});
-        about = &placeStored(menuButton(true), L"oxAbout", {720, 2280, 1575, 255});
+        sett = &placeStored(menuButton(false), L"oxSett", menuButtonPlace());
+        about = &placeStored(menuButton(true), L"oxAbout", menuButtonPlace(1));
         host.show();
         sett->letCaption(L"Опции");
         about->letCaption(L"О программе");
@@ -48,8 +48,9 @@ protected:
                 {L"Toggle", toggle}};
     }
 
-    // The surface right of the caption, and the frame's top-left and bottom-right corners.
-    static COLORREF surfacePixel(const dsButton& b) { return at(b, 97, 8); }
+    // The surface left of the caption, which starts at least 4.5 pixels in whatever the font's
+    // size at the screen's resolution, and the frame's top-left and bottom-right corners.
+    static COLORREF surfacePixel(const dsButton& b) { return at(b, 2, 8); }
     static COLORREF frameCorner(const dsButton& b) { return at(b, 0, 0); }
     static COLORREF frameFarCorner(const dsButton& b) { return at(b, 104, 16); }
     static COLORREF at(const dsButton& b, int x, int y) {

@@ -68,6 +68,8 @@ TEST_F(Processing, TurnsTheTopLeftSquareOfThePictureIntoTheThreeImages) {
 
     ASSERT_EQ(iconOf(b), Icon::Normal) << "the icon view shows the normal image";
     EXPECT_NE(b.Picture(), picture);
+    EXPECT_EQ(b.Picture()->sizePixels().cx, 17) << "the normal image, 17 x 17 pixels at every resolution";
+    EXPECT_EQ(b.Picture()->sizePixels().cy, 17);
     EXPECT_EQ(pixelOf(b.Picture(), 4, 5), kRed);
     EXPECT_EQ(pixelOf(b.Picture(), 0, 0), kControlBackColor);
     EXPECT_EQ(notifications, (std::vector<std::wstring>{L"Picture"}));

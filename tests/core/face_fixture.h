@@ -2,6 +2,7 @@
 // A clock face loaded from a given look, unloaded after the test.
 #include "core/frm_main.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "platform/windows_calls.h"
 #include "skin/skins.h"
 #include "support/test_folder.h"
@@ -10,6 +11,7 @@
 
 namespace testing_support {
 
+// 100 x 30 pixels at (20, 40), in twips at the screen's resolution.
 inline skin::SkinRecord faceLook() {
     skin::SkinRecord r;
     r.FontName = skin::fitFontName(L"Arial");
@@ -17,10 +19,10 @@ inline skin::SkinRecord faceLook() {
     r.Bold = -1;
     r.ForeColor = 0x00FFFFFF;
     r.BackColor = 0x00800000;
-    r.Left = 300;
-    r.Top = 600;
-    r.Width = 1500;
-    r.Height = 450;
+    r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(20));
+    r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(40));
+    r.Width = static_cast<int16_t>(platform::pixelsToTwipsX(100));
+    r.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
     return r;
 }
 

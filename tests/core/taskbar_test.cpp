@@ -37,8 +37,8 @@ TEST_P(Attach, ModeChoosesTheHostAndLeftTopBecomeOffsetsInIt) {
                                                           : bar.clock;
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), expected) << "mode " << GetParam().mode;
     const RECT r = placeInParent(face.hwnd());
-    EXPECT_EQ(r.left, 20) << "Left 300 twips";
-    EXPECT_EQ(r.top, 40) << "Top 600 twips";
+    EXPECT_EQ(r.left, 20) << "Left, 20 pixels in twips";
+    EXPECT_EQ(r.top, 40) << "Top, 40 pixels in twips";
     EXPECT_EQ(r.right - r.left, 100) << "the size stays";
     EXPECT_EQ(r.bottom - r.top, 30);
     SetParent(face.hwnd(), nullptr);

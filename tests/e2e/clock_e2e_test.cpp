@@ -1,61 +1,22 @@
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/app.h"
+#include "platform/screen.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
+using testing_support::Colours;
+using testing_support::placeInParent;
 using testing_support::Program;
+using testing_support::sample;
 using testing_support::StandInTaskbar;
 
-constexpr unsigned kStartTimeout = 15000;
+using testing_support::kStartTimeout;
 
-skin::SkinRecord look() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 14;
-    r.Bold = -1;
-    r.ForeColor = 0x0000FFFF;   // yellow text
-    r.BackColor = 0x00800000;   // on dark blue
-    r.Left = 1500;
-    r.Top = 1200;
-    r.Width = 1800;
-    r.Height = 600;
-    return r;
-}
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-struct Colours {
-    int background = 0;
-    int text = 0;
-    int other = 0;
-};
-
-// Pixels of a screen rectangle: the face's background, near its text colour, or neither.
-Colours sample(const RECT& r, COLORREF background, COLORREF text) {
-    Colours c;
-    auto close = [](COLORREF a, COLORREF b) {
-        return std::abs(GetRValue(a) - GetRValue(b)) < 60 && std::abs(GetGValue(a) - GetGValue(b)) < 60 &&
-               std::abs(GetBValue(a) - GetBValue(b)) < 60;
-    };
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const COLORREF p = testing_support::screenPixel(x, y);
-            if (p == background) ++c.background;
-            else if (close(p, text)) ++c.text;
-            else ++c.other;
-        }
-    return c;
-}
+skin::SkinRecord look() { return testing_support::e2eLook(); }
 
 TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     Program program(look());
@@ -106,8 +67,8 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
     auto l = look();
-    l.Left = 150;  // 10, 5 pixels inside the clock
-    l.Top = 75;
+    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
     Program program(l);
     program.start();
     HWND face = program.waitForFace(kStartTimeout);
@@ -160,6 +121,7 @@ struct FatalCase {
     bool dataFolder;
     bool showPicture;
     const wchar_t* named;
+    int16_t fontSize = 14;
 };
 
 class FatalStart : public testing::TestWithParam<FatalCase> {};
@@ -168,6 +130,7 @@ TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFile) {
     const auto& c = GetParam();
     auto l = look();
     l.ShowPicture = c.showPicture ? -1 : 0;
+    l.FontSize = c.fontSize;
     Program program(c.dataFolder ? std::optional<skin::SkinRecord>(l) : std::nullopt, c.dataFolder);
     program.start();
     HWND box = program.waitForMessageBox(kStartTimeout);
@@ -208,7 +171,8 @@ TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
                          testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
-                                         FatalCase{"DataDat", false, false, L"Data.dat"}),
+                                         FatalCase{"DataDat", false, false, L"Data.dat"},
+                                         FatalCase{"FontSize", true, false, L"Data.dat: размер шрифта 2161", 2161}),
                          [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -48,42 +48,16 @@ HWND waitFor(const std::function<HWND()>& find, unsigned milliseconds) {
 
 }  // namespace
 
-Program::Program(std::optional<skin::SkinRecord> look, bool dataFolder) {
-    const std::wstring exe = folder_.path() + L"\\Vesmira.exe";
+Program::Program(std::optional<skin::SkinRecord> look, bool dataFolder) : copy_(std::in_place), folder_(copy_->path()) {
+    const std::wstring exe = folder_ + L"\\Vesmira.exe";
     EXPECT_TRUE(CopyFileW(builtProgram().c_str(), exe.c_str(), FALSE)) << "the built program must exist";
-    if (dataFolder) CreateDirectoryW((folder_.path() + L"\\Data").c_str(), nullptr);
+    if (dataFolder) CreateDirectoryW((folder_ + L"\\Data").c_str(), nullptr);
     if (look) writeFileBytes(dataFile(L"Data.dat"), skin::encodeSkin(*look, CP_ACP));
 }
 
-Program::~Program() {
-    if (info_.hProcess) {
-        if (running()) {
-            TerminateProcess(info_.hProcess, 0);
-            WaitForSingleObject(info_.hProcess, 5000);
-        }
-        CloseHandle(info_.hProcess);
-        CloseHandle(info_.hThread);
-    }
-}
+Program::Program(std::wstring folder) : folder_(std::move(folder)) {}
 
-void Program::start() {
-    std::wstring command = L"\"" + folder_.path() + L"\\Vesmira.exe\"";
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    // Started from another folder: the program must find Data beside itself.
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               platform::appFolder().c_str(), &si, &info_));
-    WaitForInputIdle(info_.hProcess, 5000);
-}
-
-bool Program::running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-
-std::optional<DWORD> Program::waitForExit(unsigned milliseconds) const {
-    if (!pumpUntil([&] { return !running(); }, milliseconds)) return std::nullopt;
-    DWORD code = 0;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-}
+void Program::start() { process_.start(L"\"" + folder_ + L"\\Vesmira.exe\""); }
 
 std::vector<HWND> Program::windows() const {
     std::vector<HWND> tops;

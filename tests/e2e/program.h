@@ -1,6 +1,7 @@
 #pragma once
-// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder, started and
-// watched from outside: its windows, the screen and its files.
+// The real Vesmira.exe, copied into a folder of its own with a crafted Data folder or taken as
+// it lies in a folder, started and watched from outside: its windows, the screen and its files.
+#include "e2e/process.h"
 #include "skin/skin_record.h"
 #include "support/test_folder.h"
 
@@ -12,21 +13,24 @@
 
 namespace testing_support {
 
+// Long enough for a start under Wine on a busy machine.
+constexpr unsigned kStartTimeout = 15000;
+
 class Program {
 public:
     // A copy of the program in a new folder; with `look`, Data\Data.dat holds it.
     explicit Program(std::optional<skin::SkinRecord> look = std::nullopt, bool dataFolder = true);
-    ~Program();
+    // The program in `folder` as it is there, its Data included.
+    explicit Program(std::wstring folder);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    std::wstring dataFile(const wchar_t* name) const { return folder_.path() + L"\\Data\\" + name; }
+    std::wstring dataFile(const wchar_t* name) const { return folder_ + L"\\Data\\" + name; }
 
     void start();
-    DWORD pid() const { return info_.dwProcessId; }
-    bool running() const;
-    // Waits (pumping this thread's messages) for the exit and gives its code, or nullopt.
-    std::optional<DWORD> waitForExit(unsigned milliseconds) const;
+    DWORD pid() const { return process_.pid(); }
+    bool running() const { return process_.running(); }
+    std::optional<DWORD> waitForExit(unsigned milliseconds) const { return process_.waitForExit(milliseconds); }
 
     // The clock face: the program's visible form window, wherever it is parented.
     HWND waitForFace(unsigned milliseconds) const;
@@ -35,8 +39,9 @@ public:
     std::vector<HWND> windows() const;
 
 private:
-    TempFolder folder_;
-    PROCESS_INFORMATION info_{};
+    std::optional<TempFolder> copy_;
+    std::wstring folder_;
+    Process process_;
 };
 
 std::wstring messageBoxText(HWND box);

@@ -5,7 +5,9 @@
 #include "platform/label.h"
 #include "platform/picture_box.h"
 #include "platform/shape.h"
+#include "platform/screen.h"
 #include "platform/surface.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +18,37 @@
 
 namespace {
 
+using testing_support::twipsPlace;
+
 constexpr COLORREF kBoxColour = 0x00FFFFFF;
-constexpr platform::TwipsRect kLeftHalf{0, 0, 750, 300};   // 0, 0, 50, 20 pixels
-constexpr platform::TwipsRect kOverlap{375, 0, 750, 300};  // 25, 0, 50, 20 pixels
+platform::TwipsRect wholeBox() { return twipsPlace(0, 0, 100, 40); }
+platform::TwipsRect leftHalf() { return twipsPlace(0, 0, 50, 20); }
+platform::TwipsRect overlap() { return twipsPlace(25, 0, 50, 20); }
+
+// Pixels as the recorded events show them: whole twips.
+std::string eventTwipsX(int pixels) {
+    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelX()));
+}
+std::string eventTwipsY(int pixels) {
+    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelY()));
+}
+std::string down(const char* part, int button, int x, int y) {
+    return std::string(part) + " down " + std::to_string(button) + " " + eventTwipsX(x) + "," + eventTwipsY(y);
+}
 
 platform::FormDesign hostDesign() {
     platform::FormDesign d;
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = 3000;
-    d.top = 3000;
+    d.left = platform::pixelsToTwipsX(200);
+    d.top = platform::pixelsToTwipsY(200);
     return d;
 }
 
 platform::PictureBoxDesign boxDesign() {
     platform::PictureBoxDesign d;
-    d.place = {0, 0, 1500, 600};  // 100 x 40
+    d.place = wholeBox();
     d.borderStyle = 0;
     d.backColor = kBoxColour;
     return d;
@@ -86,18 +102,19 @@ protected:
 };
 
 TEST_F(Lightweights, TheTopmostInputPartUnderThePointerGetsTheMouse) {
-    label(kLeftHalf, "A");
-    platform::Label& b = label(kOverlap, "B");
-    auto frame = std::make_unique<platform::Shape>(*box, platform::ShapeDesign{{0, 0, 1500, 600}, 0, true});
+    label(leftHalf(), "A");
+    platform::Label& b = label(overlap(), "B");
+    auto frame = std::make_unique<platform::Shape>(*box, platform::ShapeDesign{wholeBox(), 0, true});
     std::vector<std::string> own;
     box->onMouseDown = [&](short&, short&, float& x, float&) { own.push_back("box " + std::to_string(int(x))); };
 
     send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 5);
     send(WM_RBUTTONDOWN, MK_RBUTTON, 10, 5);
     send(WM_RBUTTONDOWN, MK_RBUTTON, 90, 5);
-    EXPECT_EQ(got, (std::vector<std::string>{"B down 2 75,75", "A down 2 150,75"}))
+    EXPECT_EQ(got, (std::vector<std::string>{down("B", 2, 5, 5), down("A", 2, 10, 5)}))
         << "twips from the part's corner; the shape on top takes nothing";
-    EXPECT_EQ(own, (std::vector<std::string>{"box 1350"})) << "outside every part: the box's own event";
+    EXPECT_EQ(own, (std::vector<std::string>{"box " + eventTwipsX(90)}))
+        << "outside every part: the box's own event";
 
     got.clear();
     b.setEnabled(false);
@@ -105,20 +122,22 @@ TEST_F(Lightweights, TheTopmostInputPartUnderThePointerGetsTheMouse) {
     b.setEnabled(true);
     b.setVisible(false);
     send(WM_RBUTTONDOWN, MK_RBUTTON, 31, 5);
-    EXPECT_EQ(got, (std::vector<std::string>{"A down 2 450,75", "A down 2 465,75"})) << "disabled or hidden parts let it through";
+    EXPECT_EQ(got, (std::vector<std::string>{down("A", 2, 30, 5), down("A", 2, 31, 5)}))
+        << "disabled or hidden parts let it through";
 }
 
 TEST_F(Lightweights, ALeftPressKeepsThePartUntilTheRelease) {
-    label(kLeftHalf, "A");
+    label(leftHalf(), "A");
     send(WM_LBUTTONDOWN, MK_LBUTTON, 10, 5);
     send(WM_MOUSEMOVE, MK_LBUTTON, 80, 5);
     send(WM_LBUTTONUP, 0, 80, 5);
     send(WM_MOUSEMOVE, 0, 80, 5);
-    EXPECT_EQ(got, (std::vector<std::string>{"A down 1 150,75", "A move 1200"})) << "released outside it: no click";
+    EXPECT_EQ(got, (std::vector<std::string>{down("A", 1, 10, 5), "A move " + eventTwipsX(80)}))
+        << "released outside it: no click";
     got.clear();
     send(WM_LBUTTONDOWN, MK_LBUTTON, 10, 5);
     send(WM_LBUTTONUP, 0, 12, 6);
-    EXPECT_EQ(got, (std::vector<std::string>{"A down 1 150,75", "A click"}));
+    EXPECT_EQ(got, (std::vector<std::string>{down("A", 1, 10, 5), "A click"}));
 }
 
 TEST_F(Lightweights, AnAutoSizedLabelTakesTheSizeOfItsText) {
@@ -154,12 +173,12 @@ TEST_F(Lightweights, AnAutoSizedLabelTakesTheSizeOfItsText) {
 
 TEST_F(Lightweights, PartsAreDrawnOverTheBoxInTheirOrder) {
     host.show();
-    platform::ImageViewDesign view{{150, 150, 300, 300}};  // 10, 10, 20, 20
+    platform::ImageViewDesign view{twipsPlace(10, 10, 20, 20)};
     platform::ImageView image(*box, view);
     platform::Surface red(2, 2, 0x0000FF);
     image.setPicture(platform::Picture::fromBitmap(red.copyBitmap()));
-    platform::Shape frame(*box, platform::ShapeDesign{{0, 0, 1500, 600}, 0x00FF0000, true});
-    platform::LabelDesign d = labelAt({600, 0, 900, 600}, L"WWWW");
+    platform::Shape frame(*box, platform::ShapeDesign{wholeBox(), 0x00FF0000, true});
+    platform::LabelDesign d = labelAt(twipsPlace(40, 0, 60, 40), L"WWWW");
     d.foreColor = 0x00000000;
     platform::Label text(*box, d);
     testing_support::pumpUntil([&] { return screenAt(29, 29) == 0x0000FFu; }, 2000);

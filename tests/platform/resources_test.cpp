@@ -17,7 +17,7 @@ TEST(Resources, IconsComeByIdAsPictures) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->kind(), platform::Picture::Kind::Icon);
     EXPECT_NE(icon->handle(), 0u);
-    EXPECT_EQ(icon->sizePixels().cx, 32);
+    EXPECT_EQ(icon->sizePixels().cx, GetSystemMetrics(SM_CXICON)) << "the system's icon size: 32 at 96 dpi, more beyond";
     EXPECT_THROW(platform::loadResourceIcon(999), platform::Error);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/timer.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,16 @@ protected:
     static platform::FormDesign design() {
         platform::FormDesign d;
         d.caption = L"Sample";
-        d.clientWidth = 3000;
-        d.clientHeight = 1500;
+        d.clientWidth = platform::pixelsToTwipsX(200);
+        d.clientHeight = platform::pixelsToTwipsY(100);
         d.startUp = platform::StartUpPosition::Manual;
-        d.left = 1500;
-        d.top = 1500;
+        d.left = platform::pixelsToTwipsX(100);
+        d.top = platform::pixelsToTwipsY(100);
         return d;
     }
     void createControls() override {
         platform::PictureBoxDesign b;
-        b.place = {0, 0, 3000, 300};
+        b.place = testing_support::twipsPlace(0, 0, 200, 20);
         b.alignTop = true;
         b.persistentDrawing = true;
         box = std::make_unique<platform::PictureBox>(*this, b);
@@ -76,21 +77,23 @@ TEST_F(Forms, FirstReferenceLoadsHiddenAndRunsTheLoadHandlerToTheEnd) {
 }
 
 TEST_F(Forms, DesignPlacesAreTwipsAtTheScreensResolution) {
-    EXPECT_FLOAT_EQ(platform::twipsPerPixelX(), 15.0f) << "at 96 dpi";
-    EXPECT_FLOAT_EQ(platform::twipsPerPixelY(), 15.0f);
+    const float expected = 1440.0f / static_cast<float>(testing_support::dpiOfThisRun());
+    EXPECT_FLOAT_EQ(platform::twipsPerPixelX(), expected) << "at " << testing_support::dpiOfThisRun() << " dpi";
+    EXPECT_FLOAT_EQ(platform::twipsPerPixelY(), expected);
     SampleForm& form = sample();
     EXPECT_EQ(form.scaleWidthPixels(), 200);
     EXPECT_EQ(form.scaleHeightPixels(), 100);
     EXPECT_EQ(form.box->widthPixels(), 200) << "aligned to the top, it spans the form";
-    form.setWidth(form.width() + 600);
+    EXPECT_EQ(form.box->heightPixels(), 20);
+    form.setWidth(form.width() + platform::pixelsToTwipsX(40));
     EXPECT_EQ(form.box->widthPixels(), 240) << "and follows a change of width";
-    form.setLeft(3000);
-    form.setTop(450);
+    form.setLeft(platform::pixelsToTwipsX(200));
+    form.setTop(platform::pixelsToTwipsY(30));
     RECT r{};
     GetWindowRect(form.hwnd(), &r);
     EXPECT_EQ(r.left, 200);
     EXPECT_EQ(r.top, 30);
-    EXPECT_EQ(form.left(), 3000);
+    EXPECT_EQ(form.left(), platform::pixelsToTwipsX(200));
 }
 
 TEST_F(Forms, HideKeepsEverythingAndUnloadStartsAfresh) {
@@ -229,8 +232,8 @@ TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
     d.caption = c.caption;
     d.controlBox = c.controlBox;
     d.minButton = d.maxButton = c.minMax;
-    d.clientWidth = 4500;  // wider than the smallest window with a title bar
-    d.clientHeight = 1500;
+    d.clientWidth = platform::pixelsToTwipsX(300);  // wider than the smallest window with a title bar
+    d.clientHeight = platform::pixelsToTwipsY(100);
     platform::Form form(d);
     form.load(nullptr);
     const auto style = static_cast<DWORD>(GetWindowLongW(form.hwnd(), GWL_STYLE));

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform/user_control.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 namespace {
 
 using platform::PropertyBag;
+using testing_support::twipsPlace;
 
 // Records its notifications; stores one key.
 class Recorder : public platform::UserControl {
@@ -54,8 +56,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = 1500;
-    d.top = 1500;
+    d.left = platform::pixelsToTwipsX(100);
+    d.top = platform::pixelsToTwipsY(100);
     return d;
 }
 
@@ -80,7 +82,7 @@ protected:
 };
 
 TEST_F(UserControls, ANewInstanceGetsInitPropertiesAndIsShownWithItsHost) {
-    control.create(host.hwnd(), {150, 300, 1500, 255}, site());
+    control.create(host.hwnd(), twipsPlace(10, 20, 100, 17), site());
     EXPECT_EQ(control.seen, (std::vector<std::string>{"constituents", "Initialize", "InitProperties", "Resize 100x17"}))
         << "the host is hidden: no Show yet";
     control.seen.clear();
@@ -99,7 +101,7 @@ TEST_F(UserControls, ANewInstanceGetsInitPropertiesAndIsShownWithItsHost) {
 
 TEST_F(UserControls, AStoredInstanceReadsWhatTheHostKeptAndSavesIt) {
     host.show();
-    control.create(host.hwnd(), {0, 0, 600, 300}, site(PropertyBag{{L"Caption", std::wstring(L"Опции")}}));
+    control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site(PropertyBag{{L"Caption", std::wstring(L"Опции")}}));
     EXPECT_EQ(control.seen, (std::vector<std::string>{"constituents", "Initialize", "ReadProperties", "Resize 40x20", "Show"}));
     EXPECT_EQ(control.caption, L"Опции");
     const PropertyBag saved = control.save();
@@ -108,7 +110,7 @@ TEST_F(UserControls, AStoredInstanceReadsWhatTheHostKeptAndSavesIt) {
 }
 
 TEST_F(UserControls, ResizeFollowsEveryChangeOfExtent) {
-    control.create(host.hwnd(), {0, 0, 600, 300}, site());
+    control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site());
     control.seen.clear();
     control.move(10, 10, 50, 30);
     EXPECT_EQ(control.seen, (std::vector<std::string>{"Resize 50x30"}));
@@ -116,7 +118,7 @@ TEST_F(UserControls, ResizeFollowsEveryChangeOfExtent) {
 
 TEST_F(UserControls, AFailedReadReachesTheCreatorAndStopsTheLifecycle) {
     control.failReading = true;
-    EXPECT_THROW(control.create(host.hwnd(), {0, 0, 600, 300}, site(PropertyBag{})), platform::Error);
+    EXPECT_THROW(control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site(PropertyBag{})), platform::Error);
     EXPECT_EQ(control.seen.back(), "ReadProperties");
     control.seen.clear();
     host.show();
@@ -124,7 +126,7 @@ TEST_F(UserControls, AFailedReadReachesTheCreatorAndStopsTheLifecycle) {
 }
 
 TEST_F(UserControls, TheHostGivesNameFontAndHearsOfChanges) {
-    control.create(host.hwnd(), {0, 0, 600, 300}, site());
+    control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site());
     EXPECT_EQ(control.name(), L"Recorder1");
     EXPECT_EQ(control.font().name, L"Arial");
     control.change();
@@ -132,7 +134,7 @@ TEST_F(UserControls, TheHostGivesNameFontAndHearsOfChanges) {
 }
 
 TEST_F(UserControls, ItsTimersTickThroughItsOwnWindow) {
-    control.create(host.hwnd(), {0, 0, 600, 300}, site());
+    control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site());
     testing_support::pumpUntil(nullptr, 0);
     EXPECT_EQ(control.ticks, 0) << "disabled";
     control.timer->setEnabled(true);

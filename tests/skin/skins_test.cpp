@@ -160,6 +160,25 @@ TEST_F(SkinFile, ColoursGoToTextFillAndBackground) {
     EXPECT_EQ(face.backColor(), 0x8000000Fu);
 }
 
+TEST_F(SkinFile, SizeBeyondTheLargestFontIsRefusedInTheFilesWords) {
+    skin::LoadSkin();
+    SkinSettings.FontSize = 2160;
+    skin::ApplySkin();
+    EXPECT_FLOAT_EQ(core::frmMain().Picture1->font().size, 2160.0f) << "the largest size is taken";
+    for (int16_t size : {2161, 32767}) {
+        SkinSettings.FontSize = size;
+        try {
+            skin::ApplySkin();
+            ADD_FAILURE() << "size " << size << " went through";
+        } catch (const platform::Error& e) {
+            const std::wstring words = L"Data.dat: размер шрифта " + std::to_wstring(size);
+            EXPECT_EQ(e.message().rfind(words, 0), 0u) << "the field and the file first: " << e.message();
+            EXPECT_NE(e.message().find(skin::dataFilePath()), std::wstring::npos) << "and where the file is";
+            EXPECT_EQ(e.message().find(L"FontSize"), std::wstring::npos) << "not the property's name";
+        }
+    }
+}
+
 struct IntervalCase {
     int16_t stored;
     unsigned period;

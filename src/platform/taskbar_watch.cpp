@@ -1,0 +1,45 @@
+#include "platform/taskbar_watch.h"
+
+#include "platform/errors.h"
+
+namespace platform {
+namespace {
+constexpr wchar_t kWatchClass[] = L"VesmiraTaskbarWatch";
+// Often enough to rebuild well within a second of the loss.
+constexpr unsigned kPollMs = 250;
+}  // namespace
+
+TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+    // Never shown; not message-only, which broadcasts do not reach.
+    createOwn(kWatchClass, WS_POPUP, WS_EX_TOOLWINDOW, nullptr, RECT{});
+    // Run as administrator, the program still hears the user's shell.
+    ChangeWindowMessageFilterEx(hwnd(), taskbarCreated_, MSGFLT_ALLOW, nullptr);
+    poll_ = std::make_unique<Timer>(*this, TimerDesign{kPollMs, false});
+    poll_->onTick = [this] { checkWatched(); };
+}
+
+TaskbarWatch::~TaskbarWatch() = default;
+
+void TaskbarWatch::watch(HWND window) {
+    watched_ = window;
+    poll_->setEnabled(window != nullptr);
+}
+
+void TaskbarWatch::checkWatched() {
+    if (!watched_ || IsWindow(watched_)) return;
+    watch(nullptr);
+    if (onLost) onLost();
+}
+
+LRESULT TaskbarWatch::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+        runEvent([this] {
+            checkWatched();
+            if (onTaskbarCreated) onTaskbarCreated();
+        });
+        return 0;
+    }
+    return Window::handleMessage(message, wParam, lParam);
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "core/taskbar_restart.h"
+
+#include "core/taskbar.h"
+#include "face_fixture.h"
+#include "platform/handles.h"
+#include "platform/screen.h"
+#include "support/windows.h"
+
+namespace {
+
+using testing_support::FaceTest;
+using testing_support::StandInTaskbar;
+
+constexpr unsigned kBackTimeout = 3000;
+
+const RECT kTray{400, 700, 1000, 740};
+const RECT kNotify{300, 2, 590, 38};
+const RECT kClock{180, 2, 285, 34};
+
+void announceTaskbar() { PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); }
+
+HWND parentOf(HWND w) { return GetAncestor(w, GA_PARENT); }
+
+RECT placeInParent(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, parentOf(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+class TaskbarRestart : public FaceTest {
+protected:
+    // The face as StartClock leaves it: shown, in the taskbar's clock, followed.
+    core::FrmMain& startedFace() {
+        loadFace();
+        auto& face = core::frmMain();
+        face.show();
+        core::AttachToTaskbar(face, 0);
+        core::followTaskbar();
+        return face;
+    }
+    void expectAt(const RECT& r) {
+        const auto l = testing_support::faceLook();
+        EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left));
+        EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top));
+        EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(l.Width));
+        EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(l.Height));
+    }
+};
+
+TEST_F(TaskbarRestart, FaceLostWithItsTaskbarIsBuiltAgainTopLevelAndTicking) {
+    auto bar = std::make_unique<StandInTaskbar>(kTray, kNotify, kClock);
+    HWND old = startedFace().hwnd();
+    ASSERT_EQ(parentOf(old), bar->clock);
+    core::frmMain().tmrTime_Timer();
+    const auto windows = platform::liveHandles(platform::HandleKind::Window);
+    const auto dataBefore = testing_support::readFileBytes(data.file(L"Data.dat"));
+
+    bar.reset();
+    ASSERT_FALSE(IsWindow(old)) << "the face goes with its taskbar";
+    ASSERT_TRUE(testing_support::pumpUntil([] { return IsWindow(core::frmMain().hwnd()); }, kBackTimeout))
+        << "no face came back";
+    auto& face = core::frmMain();
+    EXPECT_TRUE(face.topLevel());
+    EXPECT_TRUE(face.visible());
+    RECT r{};
+    GetWindowRect(face.hwnd(), &r);
+    expectAt(r);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !face.Picture1->toolTipText().empty(); }, kBackTimeout))
+        << "the timer runs and sets the tooltip";
+    EXPECT_EQ(face.Picture1->backColor(), testing_support::faceLook().BackColor) << "with the look of Data.dat";
+    platform::runIdleWork();
+    EXPECT_EQ(platform::liveHandles(platform::HandleKind::Window), windows) << "the lost face left nothing behind";
+    EXPECT_EQ(testing_support::readFileBytes(data.file(L"Data.dat")), dataBefore);
+}
+
+TEST_F(TaskbarRestart, AnnouncedTaskbarTakesATopLevelFaceInAtLeftTop) {
+    auto& face = startedFace();
+    ASSERT_TRUE(face.topLevel()) << "no taskbar yet";
+    StandInTaskbar bar(kTray, kNotify, kClock);
+    announceTaskbar();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return parentOf(face.hwnd()) == bar.clock; }, kBackTimeout))
+        << "the face must go into the announced taskbar's clock";
+    expectAt(placeInParent(face.hwnd()));
+    EXPECT_TRUE(face.visible());
+}
+
+TEST_F(TaskbarRestart, AnnouncementWhileInALiveClockChangesNothing) {
+    StandInTaskbar bar(kTray, kNotify, kClock);
+    auto& face = startedFace();
+    HWND window = face.hwnd();
+    ASSERT_EQ(parentOf(window), bar.clock);
+    StandInTaskbar newer(RECT{100, 600, 700, 640}, kNotify, kClock);
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), newer.tray) << "a lookup would find the newer one";
+    announceTaskbar();
+    testing_support::pumpUntil(nullptr, 500);
+    EXPECT_EQ(core::frmMain().hwnd(), window) << "the same face";
+    EXPECT_EQ(parentOf(window), bar.clock) << "in the same clock";
+    expectAt(placeInParent(window));
+    SetParent(window, nullptr);
+}
+
+TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {
+    startedFace();
+    core::frmMain.unload();
+    testing_support::pumpUntil(nullptr, 700);
+    EXPECT_FALSE(core::frmMain.loaded()) << "an unload is no loss";
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The download as a user gets it: the zip of this build, unpacked by the test run into an empty
+// folder beside this program, and the program started from there.
+#include "e2e/program.h"
+#include "platform/app.h"
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Program;
+
+std::wstring unpacked() { return platform::appFolder() + L"\\unpacked"; }
+std::wstring programFolder() { return unpacked() + L"\\Vesmira"; }
+
+// The names in a folder, sorted.
+std::vector<std::wstring> entriesOf(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Download, HoldsOneFolderWithTheProgramItsDataAndAHowTo) {
+    ASSERT_EQ(entriesOf(unpacked()), std::vector<std::wstring>{L"Vesmira"})
+        << "one folder (ctest makes and unpacks the zip before this program runs)";
+    EXPECT_EQ(entriesOf(programFolder()), (std::vector<std::wstring>{L"Data", L"ReadMe.txt", L"Vesmira.exe"}));
+    EXPECT_EQ(entriesOf(programFolder() + L"\\Data"), (std::vector<std::wstring>{L"Data.dat", L"Pic.vmp"}));
+    DWORD kind = 0;
+    ASSERT_TRUE(GetBinaryTypeW((programFolder() + L"\\Vesmira.exe").c_str(), &kind));
+    EXPECT_EQ(kind, sizeof(void*) == 8 ? DWORD(SCS_64BIT_BINARY) : DWORD(SCS_32BIT_BINARY))
+        << "the win32 zip holds the 32-bit program, the win64 zip the 64-bit one";
+}
+
+TEST(Download, TheHowToReadsInNotepad) {
+    const std::vector<uint8_t> text = testing_support::readFileBytes(programFolder() + L"\\ReadMe.txt");
+    ASSERT_GT(text.size(), 3u);
+    EXPECT_TRUE(text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) << "UTF-8 with its byte order mark";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at byte " << i;
+        }
+    }
+}
+
+TEST(Download, StartedFromTheUnpackedFolderItShowsTheFaceInTheDefaultLook) {
+    const std::vector<uint8_t> stored = testing_support::readFileBytes(programFolder() + L"\\Data\\Data.dat");
+    ASSERT_EQ(stored.size(), 52u) << "the default look";
+    const skin::SkinRecord look = skin::decodeSkin(stored, CP_ACP);
+    Program program(programFolder());
+    program.start();
+    HWND face = program.waitForFace(testing_support::kStartTimeout);
+    ASSERT_NE(face, nullptr) << "no clock face appeared";
+    RECT r{};
+    GetWindowRect(face, &r);
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(look.Width));
+    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(look.Height));
+    EXPECT_TRUE(program.running());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// A process the test starts and watches from outside; ended at the latest with its owner.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace testing_support {
+
+class Process {
+public:
+    Process() = default;
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Starts the command line in the test program's folder and waits until it is idle.
+    void start(std::wstring commandLine);
+    DWORD pid() const { return info_.dwProcessId; }
+    bool running() const;
+    // Waits (pumping this thread's messages) for the exit and gives its code, or nullopt.
+    std::optional<DWORD> waitForExit(unsigned milliseconds) const;
+    // Ends it at once, as a crash does.
+    void terminate();
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+}  // namespace testing_support
