@@ -10,20 +10,10 @@
 
 namespace {
 
+using testing_support::at;
 using testing_support::FaceTest;
 using testing_support::pumpUntil;
 using testing_support::screenPixel;
-
-SYSTEMTIME at(WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME t{};
-    t.wYear = 2004;
-    t.wMonth = 12;
-    t.wDay = 21;
-    t.wHour = hour;
-    t.wMinute = minute;
-    t.wSecond = second;
-    return t;
-}
 
 COLORREF rgbOf(uint32_t bgr) { return RGB(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
