@@ -58,8 +58,6 @@ protected:
     virtual void showDrawingNow();
     // At the loop's turn: makes sure a paint will come for what is pending.
     virtual void settleDrawing() {}
-    bool invalidated() const { return invalidated_; }
-    bool wholeInvalidated() const { return wholeInvalidated_; }
 
     // This window or one of its ancestors was shown or hidden.
     virtual void onVisibilityChanged() {}
