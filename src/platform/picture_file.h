@@ -24,7 +24,7 @@ public:
     PicturePtr load();
 
 private:
-    // True when the folder may have changed since the last look; watches it anew each time.
+    // True when the folder may have changed since the last look; starts the watch when there is none.
     bool folderChanged();
 
     std::wstring path_;
