@@ -1,6 +1,7 @@
 #include "core/frm_main.h"
 
 #include "core/draw_time.h"
+#include "menu/frm_menu.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "skin/skins.h"
@@ -62,8 +63,8 @@ void FrmMain::onLoad() {
 }
 
 void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {
-    if (button != platform::kRightButton || !showPopupMenu) return;
-    showPopupMenu();
+    if (button != platform::kRightButton) return;
+    menu::frmMenu().show();
     tmrTime->setEnabled(false);
 }
 

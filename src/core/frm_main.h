@@ -4,7 +4,6 @@
 #include "platform/picture_box.h"
 #include "platform/timer.h"
 
-#include <functional>
 #include <memory>
 
 namespace core {
@@ -25,8 +24,5 @@ protected:
 };
 
 inline platform::FormInstance<FrmMain> frmMain;
-
-// Shows the popup menu; the right click on the face calls it. Set once the menu exists.
-inline std::function<void()> showPopupMenu;
 
 }  // namespace core

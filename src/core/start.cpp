@@ -4,6 +4,8 @@
 #include "core/frm_main.h"
 #include "core/taskbar.h"
 #include "core/taskbar_restart.h"
+#include "menu/frm_about.h"
+#include "menu/load_captions.h"
 #include "platform/app.h"
 #include "skin/skins.h"
 
@@ -23,7 +25,12 @@ void StartClock() {
     AttachToTaskbar(frmMain(), 0);
     followTaskbar();
     DrawTime(*frmMain().Picture1);
-    // The captions of the menu, the About box and the editor are loaded here once they exist.
+    menu::LoadCaptions();
+}
+
+void ShowAbout(const std::wstring& text) {
+    menu::frmAbout().lblAbout->setText(text);
+    menu::frmAbout().show();
 }
 
 }  // namespace core

@@ -147,13 +147,11 @@ void Form::layoutAligned() {
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT r{};
-            GetClientRect(hwnd(), &r);
-            OwnedGdi brush(CreateSolidBrush(resolveColor(design_.backColor)));
-            FillRect(reinterpret_cast<HDC>(wParam), &r, asBrush(brush));
-            return 1;
-        }
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
+        case WM_PAINT:
+            paintOnBackColor(design_.backColor);
+            return 0;
         case WM_SIZE:
             layoutAligned();
             break;
@@ -164,6 +162,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             runEvent([this] { if (requestUnload_) requestUnload_(); });
             return 0;
         default:
+            if (routeMouse(message, wParam, lParam)) return 0;
             break;
     }
     return defaultProcedure(message, wParam, lParam);

@@ -1,8 +1,11 @@
 #pragma once
 // Forms: top-level windows built from a design, loaded on first reference, one instance each.
+// A form holds drawn parts like a picture box, and gives its font to the controls it hosts.
 #include "platform/app.h"
 #include "platform/color.h"
+#include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/part_container.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -24,6 +27,8 @@ struct FormDesign {
     bool showInTaskbar = true;
     Color backColor = systemColor(COLOR_BTNFACE);
     Color foreColor = systemColor(COLOR_BTNTEXT);
+    // The ambient font of the controls on the form.
+    FontSpec font;
     // Client area, twips.
     int clientWidth = 4800;
     int clientHeight = 3600;
@@ -33,7 +38,7 @@ struct FormDesign {
     StartUpPosition startUp = StartUpPosition::WindowsDefault;
 };
 
-class Form : public Window {
+class Form : public Window, public PartContainer {
 public:
     explicit Form(FormDesign design);
     ~Form() override;
@@ -42,6 +47,9 @@ public:
     void load(std::function<void()> requestUnload);
     // Runs the unload handler, then destroys the window and its controls.
     void unloadNow();
+
+    HWND partsWindow() const override { return hwnd(); }
+    const FontSpec& font() const { return design_.font; }
 
     void show();
     void hide();

@@ -2,11 +2,15 @@
 
 namespace platform {
 
-ImageView::ImageView(PictureBox& container, const ImageViewDesign& design)
-    : InputLightweight(container, design.place, design.visible, design.enabled) {}
+ImageView::ImageView(PartContainer& container, const ImageViewDesign& design)
+    : InputLightweight(container, design.place, design.visible, design.enabled), stretch_(design.stretch) {}
 
 void ImageView::setPicture(PicturePtr picture) {
     picture_ = std::move(picture);
+    if (picture_ && !stretch_) {
+        const SIZE size = picture_->sizePixels();
+        move(left(), top(), static_cast<float>(size.cx), static_cast<float>(size.cy));
+    }
     invalidate();
 }
 

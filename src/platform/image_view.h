@@ -1,5 +1,6 @@
 #pragma once
-// An image view: shows its picture stretched to its own extent (nothing at a zero extent).
+// An image view: shows its picture stretched to its own extent (nothing at a zero extent), or,
+// without stretching, in its natural size, taking that size whenever a picture is set.
 #include "platform/lightweight.h"
 #include "platform/picture.h"
 
@@ -9,11 +10,12 @@ struct ImageViewDesign {
     TwipsRect place;
     bool visible = true;
     bool enabled = true;
+    bool stretch = true;
 };
 
 class ImageView : public InputLightweight {
 public:
-    ImageView(PictureBox& container, const ImageViewDesign& design);
+    ImageView(PartContainer& container, const ImageViewDesign& design);
 
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr picture);
@@ -22,6 +24,7 @@ public:
 
 private:
     PicturePtr picture_;
+    bool stretch_;
 };
 
 }  // namespace platform

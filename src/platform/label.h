@@ -1,7 +1,10 @@
 #pragma once
-// A label: text drawn over its container with a transparent background, clipped to its place.
-// With auto-size on it takes the natural size of its text in its font whenever the text, the
-// font or auto-size itself is set. A disabled label draws its text embossed in grey.
+// A label: text drawn over its container, clipped to its place, left-aligned, right-aligned or
+// centred; its background is transparent, or filled with its back colour when opaque. With
+// word wrap the text breaks between words to stay within the label's width. With auto-size on
+// it takes the size of its text in its font whenever the text, the font or auto-size itself is
+// set: the natural size, or with word wrap the height of the wrapped text at its width. A
+// disabled label draws its text embossed in grey.
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/lightweight.h"
@@ -9,6 +12,9 @@
 #include <string>
 
 namespace platform {
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+enum class BackStyle { Transparent = 0, Opaque = 1 };
 
 struct LabelDesign {
     TwipsRect place;
@@ -18,11 +24,15 @@ struct LabelDesign {
     bool autoSize = false;
     bool visible = true;
     bool enabled = true;
+    Alignment alignment = Alignment::Left;
+    BackStyle backStyle = BackStyle::Transparent;
+    Color backColor = systemColor(COLOR_BTNFACE);
+    bool wordWrap = false;
 };
 
 class Label : public InputLightweight {
 public:
-    Label(PictureBox& container, const LabelDesign& design);
+    Label(PartContainer& container, const LabelDesign& design);
 
     const std::wstring& text() const { return text_; }
     void setText(const std::wstring& text);
@@ -32,16 +42,22 @@ public:
     void setFont(const FontSpec& font);
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color c);
+    Color backColor() const { return backColor_; }
 
     void paint(HDC dc) const override;
 
 private:
+    UINT textFormat() const;
     void fitToText();
 
     std::wstring text_;
     Color foreColor_;
     Font font_;
     bool autoSize_;
+    Alignment alignment_;
+    BackStyle backStyle_;
+    Color backColor_;
+    bool wordWrap_;
 };
 
 }  // namespace platform

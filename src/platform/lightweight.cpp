@@ -1,8 +1,9 @@
 #include "platform/lightweight.h"
 
 #include "platform/errors.h"
-#include "platform/picture_box.h"
+#include "platform/part_container.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 
 #include <cmath>
 #include <string>
@@ -19,7 +20,7 @@ void refuseNegative(const wchar_t* what, float value) {
 
 }  // namespace
 
-Lightweight::Lightweight(PictureBox& container, const TwipsRect& place, bool visible)
+Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible)
     : container_(container),
       left_(pixelsX(place.left)),
       top_(pixelsY(place.top)),
@@ -69,12 +70,15 @@ bool Lightweight::contains(POINT p) const {
 }
 
 void Lightweight::invalidate() const {
-    if (!container_.hwnd()) return;
+    HWND window = container_.partsWindow();
+    if (!window) return;
     const RECT r = bounds();
-    container_.invalidate(&r);
+    // Through the runtime's window: one invalidation until its paint, and a refresh of its form
+    // paints it at once.
+    if (Window* w = Window::fromHandle(window)) w->invalidate(&r);
 }
 
-InputLightweight::InputLightweight(PictureBox& container, const TwipsRect& place, bool visible, bool enabled)
+InputLightweight::InputLightweight(PartContainer& container, const TwipsRect& place, bool visible, bool enabled)
     : Lightweight(container, place, visible), enabled_(enabled) {}
 
 void InputLightweight::setEnabled(bool enabled) {

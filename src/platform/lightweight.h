@@ -1,9 +1,8 @@
 #pragma once
-// Lightweight controls: parts of a picture box that it draws itself, in the order they were
-// made (later ones on top), instead of child windows of their own. Places are in the
-// container's pixels and may be fractional; a part is drawn from the pixel its left and top fall
-// in. Input parts also take the mouse: the topmost visible, enabled one under the pointer gets
-// it, and keeps it from a left press until the release.
+// Lightweight controls: drawn parts of a container (a form, a picture box or a frame) instead
+// of child windows of their own. Places are in the container's pixels and may be fractional; a
+// part is drawn from the pixel its left and top fall in. Input parts also take the mouse
+// (see PartContainer).
 #include "platform/geometry.h"
 
 #include <windows.h>
@@ -12,12 +11,12 @@
 
 namespace platform {
 
-class PictureBox;
+class PartContainer;
 class InputLightweight;
 
 class Lightweight {
 public:
-    Lightweight(PictureBox& container, const TwipsRect& place, bool visible);
+    Lightweight(PartContainer& container, const TwipsRect& place, bool visible);
     virtual ~Lightweight();
     Lightweight(const Lightweight&) = delete;
     Lightweight& operator=(const Lightweight&) = delete;
@@ -47,7 +46,7 @@ protected:
     void invalidate() const;
 
 private:
-    PictureBox& container_;
+    PartContainer& container_;
     float left_;
     float top_;
     float width_;
@@ -60,7 +59,7 @@ public:
     // As the events carry them: by reference, x and y in twips from the part's top-left corner.
     using MouseHandler = std::function<void(short& button, short& shift, float& x, float& y)>;
 
-    InputLightweight(PictureBox& container, const TwipsRect& place, bool visible, bool enabled);
+    InputLightweight(PartContainer& container, const TwipsRect& place, bool visible, bool enabled);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -223,7 +223,7 @@ Surface* PictureBox::surface() {
 void PictureBox::present() {
     WindowDc dc(hwnd());
     BitBlt(dc.get(), 0, 0, surface_->width(), surface_->height(), surface_->dc(), 0, 0, SRCCOPY);
-    paintLightweights(dc.get());
+    paintParts(dc.get());
     unshown_ = false;
 }
 
@@ -253,28 +253,6 @@ PicturePtr PictureBox::image() {
     return picture;
 }
 
-void PictureBox::addLightweight(Lightweight& part) { lightweights_.push_back(&part); }
-
-void PictureBox::removeLightweight(Lightweight& part) {
-    lightweights_.erase(std::remove(lightweights_.begin(), lightweights_.end(), &part), lightweights_.end());
-    if (pressedPart_ == part.input()) pressedPart_ = nullptr;
-}
-
-void PictureBox::paintLightweights(HDC dc) const {
-    for (const Lightweight* part : lightweights_)
-        if (part->visible()) ignoreFailure([&] { part->paint(dc); });  // a part that cannot draw is left out
-}
-
-InputLightweight* PictureBox::lightweightAt(POINT p) const {
-    for (auto it = lightweights_.rbegin(); it != lightweights_.rend(); ++it) {
-        InputLightweight* part = (*it)->input();
-        if (part && part->visible() && part->enabled() && part->contains(p)) return part;
-    }
-    return nullptr;
-}
-
-InputLightweight* PictureBox::mouseTarget(POINT p) const { return pressed_ ? pressedPart_ : lightweightAt(p); }
-
 void PictureBox::refresh() {
     if (surface_) {
         drawAsked();
@@ -298,39 +276,31 @@ void PictureBox::paint() {
     } else {
         paintBackground(dc, scaleWidth(), scaleHeight(), resolveColor(backColor_), picture_);
     }
-    paintLightweights(dc);
+    paintParts(dc);
     EndPaint(hwnd(), &ps);
 }
 
-POINT PictureBox::eventPoint(LPARAM lParam) const {
-    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    return p;
-}
-
-void PictureBox::mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam) {
-    const POINT p = eventPoint(lParam);
-    const MouseHandler& down = part ? part->onMouseDown : onMouseDown;
-    const MouseHandler& move = part ? part->onMouseMove : onMouseMove;
-    const MouseHandler& up = part ? part->onMouseUp : onMouseUp;
-    const MouseHandler& handler = action == MouseAction::Down ? down : action == MouseAction::Move ? move : up;
+// The box's own events: x and y in its scale, pixels or twips.
+void PictureBox::ownMouse(MouseAction action, int button, WPARAM keys, POINT p) {
+    const MouseHandler& handler = action == MouseAction::Down ? onMouseDown
+                                  : action == MouseAction::Move ? onMouseMove
+                                                                : onMouseUp;
     if (!handler) return;
-    // A drawn part's events count from its own corner, in twips; the box's own in its scale.
-    const bool twips = part || !scalePixels_;
     short b = static_cast<short>(button);
-    short s = static_cast<short>(shiftStateOf(wParam));
-    float x = (static_cast<float>(p.x) - (part ? part->left() : 0.0f)) * (twips ? twipsPerPixelX() : 1.0f);
-    float y = (static_cast<float>(p.y) - (part ? part->top() : 0.0f)) * (twips ? twipsPerPixelY() : 1.0f);
+    short s = static_cast<short>(shiftStateOf(keys));
+    float x = static_cast<float>(p.x) * (scalePixels_ ? 1.0f : twipsPerPixelX());
+    float y = static_cast<float>(p.y) * (scalePixels_ ? 1.0f : twipsPerPixelY());
     runEvent([&] { handler(b, s, x, y); });
 }
 
-void PictureBox::click(InputLightweight* part, POINT p) {
-    if (part) {
-        if (part->onClick && part->contains(p)) runEvent(part->onClick);
-        return;
-    }
+void PictureBox::ownClick(POINT p) {
     RECT r{};
     GetClientRect(hwnd(), &r);
     if (onClick && PtInRect(&r, p)) runEvent(onClick);
+}
+
+void PictureBox::ownDblClick() {
+    if (onDblClick) runEvent(onDblClick);
 }
 
 void PictureBox::keyEvent(const KeyHandler& handler, WPARAM key) {
@@ -370,43 +340,10 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_LBUTTONDOWN:
-            pressed_ = true;
-            pressedPart_ = lightweightAt(eventPoint(lParam));
-            SetCapture(hwnd());
-            mouseEvent(pressedPart_, MouseAction::Down, kLeftButton, wParam, lParam);
+            // Its key events then come from the keyboard itself.
+            SetFocus(hwnd());
+            routeMouse(message, wParam, lParam);
             return 0;
-        case WM_RBUTTONDOWN:
-            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Down, kRightButton, wParam, lParam);
-            return 0;
-        case WM_MBUTTONDOWN:
-            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Down, kMiddleButton, wParam, lParam);
-            return 0;
-        case WM_MOUSEMOVE:
-            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Move, mouseButtonsOf(wParam), wParam, lParam);
-            return 0;
-        case WM_LBUTTONUP: {
-            const POINT p = eventPoint(lParam);
-            InputLightweight* part = mouseTarget(p);
-            const bool wasPressed = pressed_;
-            pressed_ = false;
-            pressedPart_ = nullptr;
-            if (GetCapture() == hwnd()) ReleaseCapture();
-            mouseEvent(part, MouseAction::Up, kLeftButton, wParam, lParam);
-            if (wasPressed) click(part, p);
-            return 0;
-        }
-        case WM_RBUTTONUP:
-            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Up, kRightButton, wParam, lParam);
-            return 0;
-        case WM_MBUTTONUP:
-            mouseEvent(mouseTarget(eventPoint(lParam)), MouseAction::Up, kMiddleButton, wParam, lParam);
-            return 0;
-        case WM_LBUTTONDBLCLK: {
-            InputLightweight* part = lightweightAt(eventPoint(lParam));
-            const auto& handler = part ? part->onDblClick : onDblClick;
-            if (handler) runEvent(handler);
-            return 0;
-        }
         case WM_KEYDOWN:
             keyEvent(onKeyDown, wParam);
             break;
@@ -416,11 +353,8 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CHAR:
             keyPress(wParam);
             break;
-        case WM_CAPTURECHANGED:
-            pressed_ = false;
-            pressedPart_ = nullptr;
-            break;
         default:
+            if (routeMouse(message, wParam, lParam)) return 0;
             break;
     }
     return defaultProcedure(message, wParam, lParam);

@@ -1,14 +1,16 @@
 #pragma once
 // The picture box: a surface with a back colour, an optional picture at its top-left corner, a
 // frame (flat or sunken), a font for printed text, a tooltip, mouse and key events, and the
-// lightweight controls it contains. With persistent drawing on, what is drawn lives in a memory
-// bitmap and survives every repaint; cls and print then only note what they ask for, and the
-// bitmap is drawn again, and put on the screen, only when that differs from what it holds.
+// drawn parts it contains. A left click gives it the keyboard focus. With persistent drawing on,
+// what is drawn lives in a memory bitmap and survives every repaint; cls and print then only note
+// what they ask for, and the bitmap is drawn again, and put on the screen, only when that differs
+// from what it holds.
 #include "platform/control.h"
 #include "platform/drawing_steps.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/lightweight.h"
+#include "platform/part_container.h"
 #include "platform/color.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -41,7 +43,7 @@ struct PictureBoxDesign {
     bool visible = true;
 };
 
-class PictureBox : public Control {
+class PictureBox : public Control, public PartContainer {
 public:
     // As the events carry them, like a drawn part's: by reference.
     using MouseHandler = InputLightweight::MouseHandler;
@@ -111,14 +113,15 @@ public:
     KeyHandler onKeyUp;
     std::function<void(short& keyAscii)> onKeyPress;
 
-    // Lightweight controls register themselves while they live.
-    void addLightweight(Lightweight& part);
-    void removeLightweight(Lightweight& part);
+    HWND partsWindow() const override { return hwnd(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void showDrawingNow() override;
     void settleDrawing() override;
+    void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) override;
+    void ownClick(POINT p) override;
+    void ownDblClick() override;
 
 private:
     void create(HWND parent, const PictureBoxDesign& design);
@@ -127,18 +130,10 @@ private:
     void drawLine(HDC dc, const PrintedLine& line);
     // Draws what cls and print asked for, unless the surface holds it already.
     void drawAsked();
-    // Copies the whole surface to the window, with the lightweights over it.
+    // Copies the whole surface to the window, with the drawn parts over it.
     void present();
-    enum class MouseAction { Down, Move, Up };
-    void paintLightweights(HDC dc) const;
-    InputLightweight* lightweightAt(POINT p) const;
-    // The part a mouse message goes to (null: the box itself); a left press keeps its part.
-    InputLightweight* mouseTarget(POINT p) const;
-    void mouseEvent(InputLightweight* part, MouseAction action, int button, WPARAM wParam, LPARAM lParam);
-    void click(InputLightweight* part, POINT p);
     void keyEvent(const KeyHandler& handler, WPARAM key);
     void keyPress(WPARAM character);
-    POINT eventPoint(LPARAM lParam) const;
 
     int appearance_;
     int borderStyle_;
@@ -159,9 +154,6 @@ private:
     bool asking_ = false;
     bool unshown_ = false;  // the surface has drawing the screen lacks
     OwnedWindow toolTipWindow_;
-    bool pressed_ = false;
-    std::vector<Lightweight*> lightweights_;
-    InputLightweight* pressedPart_ = nullptr;
 };
 
 }  // namespace platform

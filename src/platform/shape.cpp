@@ -4,8 +4,11 @@
 
 namespace platform {
 
-Shape::Shape(PictureBox& container, const ShapeDesign& design)
-    : Lightweight(container, design.place, design.visible), borderColor_(design.borderColor) {}
+Shape::Shape(PartContainer& container, const ShapeDesign& design)
+    : Lightweight(container, design.place, design.visible),
+      borderColor_(design.borderColor),
+      backStyle_(design.backStyle),
+      backColor_(design.backColor) {}
 
 void Shape::setBorderColor(Color c) {
     borderColor_ = c;
@@ -14,6 +17,10 @@ void Shape::setBorderColor(Color c) {
 
 void Shape::paint(HDC dc) const {
     const RECT r = bounds();
+    if (backStyle_ == BackStyle::Opaque) {
+        OwnedGdi fill(CreateSolidBrush(resolveColor(backColor_)));
+        FillRect(dc, &r, asBrush(fill));
+    }
     OwnedGdi brush(CreateSolidBrush(resolveColor(borderColor_)));
     FrameRect(dc, &r, asBrush(brush));
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A shape: a rectangle outline one pixel wide along the inside of its place; it takes no input.
+// A shape: a rectangle outline one pixel wide along the inside of its place, filled with its
+// back colour when opaque; it takes no input.
 #include "platform/color.h"
+#include "platform/label.h"
 #include "platform/lightweight.h"
 
 namespace platform {
@@ -9,11 +11,13 @@ struct ShapeDesign {
     TwipsRect place;
     Color borderColor = 0;
     bool visible = true;
+    BackStyle backStyle = BackStyle::Transparent;
+    Color backColor = systemColor(COLOR_WINDOW);
 };
 
 class Shape : public Lightweight {
 public:
-    Shape(PictureBox& container, const ShapeDesign& design);
+    Shape(PartContainer& container, const ShapeDesign& design);
 
     Color borderColor() const { return borderColor_; }
     void setBorderColor(Color c);
@@ -22,6 +26,8 @@ public:
 
 private:
     Color borderColor_;
+    BackStyle backStyle_;
+    Color backColor_;
 };
 
 }  // namespace platform

@@ -131,3 +131,33 @@ TEST_F(Pointer, AToggleThatIsOnKeepsItsLookWhenThePointerLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+using controls::dsButton;
+using namespace testing_support;
+
+void sendKey(WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+TEST_F(Pointer, AClickGivesTheButtonTheKeyboard) {
+    SetForegroundWindow(host.hwnd());
+    pointAt(*sett, 80, 8);
+    sendLeft(MOUSEEVENTF_LEFTDOWN);
+    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(waitFor("Click"));
+    EXPECT_EQ(GetFocus(), sett->Picture1->hwnd()) << "the surface took the focus";
+    events.clear();
+    sendKey('Q', 0);
+    sendKey('Q', KEYEVENTF_KEYUP);
+    ASSERT_TRUE(waitFor("KeyUp 81 0")) << "keys typed on the keyboard reach it";
+    EXPECT_EQ(events.front(), "KeyDown 81 0");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "KeyPress 113"), 1) << "the typed character, lower case";
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// A clock face loaded from a given look, unloaded after the test.
+// A clock face loaded from a given look, unloaded after the test with the menu forms.
 #include "core/frm_main.h"
+#include "menu/frm_about.h"
+#include "menu/frm_menu.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/windows_calls.h"
@@ -49,7 +51,9 @@ protected:
     void TearDown() override {
         platform::setNowForTest(std::nullopt);
         platform::win::setCursorPosForTest(std::nullopt);
-        core::showPopupMenu = nullptr;
+        // The menu first: its unload handler starts the clock's timer.
+        menu::frmMenu.unload();
+        menu::frmAbout.unload();
         core::frmMain.unload();
         platform::runIdleWork();
     }

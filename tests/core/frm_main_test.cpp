@@ -75,18 +75,17 @@ TEST_F(FaceTest, TooltipIsTheFacesRealTooltip) {
 TEST_F(FaceTest, OnlyTheRightButtonOpensTheMenuAndStopsTheClock) {
     loadFace();
     auto& face = core::frmMain();
-    int menus = 0;
-    core::showPopupMenu = [&] { ++menus; };
     HWND box = face.Picture1->hwnd();
     const LPARAM at = MAKELPARAM(5, 5);
     SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(box, WM_LBUTTONUP, 0, at);
     SendMessageW(box, WM_MBUTTONDOWN, MK_MBUTTON, at);
     SendMessageW(box, WM_MBUTTONUP, 0, at);
-    EXPECT_EQ(menus, 0) << "left and middle clicks do nothing";
+    EXPECT_FALSE(menu::frmMenu.loaded()) << "left and middle clicks do nothing";
     EXPECT_TRUE(face.tmrTime->enabled());
     SendMessageW(box, WM_RBUTTONDOWN, MK_RBUTTON, at);
-    EXPECT_EQ(menus, 1);
+    ASSERT_TRUE(menu::frmMenu.loaded());
+    EXPECT_TRUE(menu::frmMenu().visible()) << "the menu is shown";
     EXPECT_FALSE(face.tmrTime->enabled()) << "the time stops while the menu is open";
 }
 

@@ -78,6 +78,14 @@ HWND Program::waitForFace(unsigned milliseconds) const {
     }, milliseconds);
 }
 
+HWND Program::waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const {
+    return waitFor([&]() -> HWND {
+        for (HWND w : windows())
+            if (which(w)) return w;
+        return nullptr;
+    }, milliseconds);
+}
+
 HWND Program::waitForMessageBox(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows()) {

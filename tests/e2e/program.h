@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // A message box of the program titled "Vesmira".
     HWND waitForMessageBox(unsigned milliseconds) const;
     std::vector<HWND> windows() const;
+    // The first window of the program that `which` accepts, visible or not.
+    HWND waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const;
 
 private:
     std::optional<TempFolder> copy_;

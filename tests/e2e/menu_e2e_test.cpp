@@ -1,0 +1,253 @@
+// The popup menu and the About box of the real program, driven through the real pointer.
+#include "e2e/program.h"
+#include "platform/clock.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+#include "platform/surface.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Program;
+using testing_support::pumpUntil;
+
+constexpr unsigned kStartTimeout = 15000;
+constexpr unsigned kBoundMs = 3000;
+constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
+constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
+
+int px(int twips) { return platform::twipsToPixelsX(twips); }
+int py(int twips) { return platform::twipsToPixelsY(twips); }
+
+// A face well inside the screen, showing a picture the test can change.
+skin::SkinRecord look() {
+    skin::SkinRecord r;
+    r.FontName = skin::fitFontName(L"Arial");
+    r.FontSize = 10;
+    r.ForeColor = 0x00FFFFFF;
+    r.BackColor = 0x00000000;
+    r.ShowPicture = -1;
+    r.Left = 9000;
+    r.Top = 9000;
+    r.Width = 1800;
+    r.Height = 600;
+    return r;
+}
+
+std::wstring classOf(HWND w) {
+    wchar_t name[64] = {};
+    GetClassNameW(w, name, 64);
+    return name;
+}
+
+bool isMenu(HWND w) {
+    wchar_t text[32] = {};
+    GetWindowTextW(w, text, 32);
+    return classOf(w) == L"VesmiraForm" && std::wstring(text) == L"frmMenu";
+}
+
+bool isAboutBox(HWND w) { return classOf(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_STYLE) & WS_DLGFRAME); }
+
+RECT rectOf(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+void click(DWORD down, DWORD up) {
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = down;
+    input[1].mi.dwFlags = up;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// How many pixels of a screen rectangle differ from `text` drawn there as the menu draws its
+// date: bold MS Sans Serif on the menu's grey.
+int differsFrom(const std::wstring& text, const RECT& onScreen) {
+    const int w = onScreen.right - onScreen.left, h = onScreen.bottom - onScreen.top;
+    platform::Surface expected(w, h, 0xC0C0C0);
+    platform::OwnedGdi font = platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204});
+    {
+        platform::Selected into(expected.dc(), font.get());
+        SetBkMode(expected.dc(), TRANSPARENT);
+        SetTextColor(expected.dc(), GetSysColor(COLOR_BTNTEXT));
+        RECT r{0, 0, w, h};
+        DrawTextW(expected.dc(), text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_NOPREFIX);
+    }
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differing += testing_support::screenPixel(onScreen.left + x, onScreen.top + y) != GetPixel(expected.dc(), x, y);
+    return differing;
+}
+
+class MenuEndToEnd : public testing::Test {
+protected:
+    MenuEndToEnd() {
+        testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kFirstPicture));
+    }
+    void start(POINT pointer) {
+        SetCursorPos(pointer.x, pointer.y);
+        program.start();
+        face = program.waitForFace(kStartTimeout);
+        ASSERT_NE(face, nullptr);
+        const RECT r = rectOf(face);
+        // Right of the time, where only the picture shows.
+        facePoint = POINT{r.right - 4, r.bottom - 4};
+        ASSERT_TRUE(faceShows(kFirstPicture));
+        // The About box is made once the menu's load handler has placed it.
+        ASSERT_NE(program.waitForWindow(isAboutBox, kBoundMs), nullptr) << "the start-up loads the About box";
+        startUpMenu = program.waitForWindow(isMenu, 0);
+        ASSERT_NE(startUpMenu, nullptr) << "the start-up loads the menu, hidden";
+    }
+    // Moves the pointer off the start-up menu's right edge, and waits until it has unloaded.
+    void dismissStartUpMenu() {
+        SetCursorPos(rectOf(startUpMenu).right + 1, 5);
+        ASSERT_TRUE(gone(startUpMenu));
+    }
+    bool faceShows(COLORREF colour) {
+        return pumpUntil([&] { return testing_support::screenPixel(facePoint.x, facePoint.y) == colour; }, kBoundMs);
+    }
+    // The clock runs when the next picture reaches the face.
+    bool clockRuns(COLORREF next) {
+        testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, next));
+        return faceShows(next);
+    }
+    HWND openMenu() {
+        const RECT r = rectOf(face);
+        pointer = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        SetCursorPos(pointer.x, pointer.y);
+        click(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+    }
+    // Moves the pointer to a point of the menu given in twips and clicks there.
+    void clickMenuAt(HWND menu, int x, int y) {
+        const RECT r = rectOf(menu);
+        SetCursorPos(r.left + px(x), r.top + py(y));
+        pumpUntil(nullptr, 200);  // the button sees the pointer come
+        click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    }
+    bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kBoundMs); }
+
+    Program program{look()};
+    HWND face = nullptr;
+    HWND startUpMenu = nullptr;
+    POINT facePoint{};
+    POINT pointer{};
+};
+
+TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeavesIt) {
+    start({5, 5});
+    dismissStartUpMenu();
+    HWND menu = openMenu();
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    const RECT r = rectOf(menu);
+    EXPECT_EQ(r.right, pointer.x) << "its right edge at the pointer";
+    EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
+    EXPECT_EQ(r.right - r.left, px(2415));
+    EXPECT_EQ(r.bottom - r.top, py(3495));
+    const RECT date{r.left + px(720), r.top + py(960), r.left + px(720 + 1575), r.top + py(960 + 255)};
+    SYSTEMTIME yesterday = platform::localNow();
+    FILETIME f{};
+    SystemTimeToFileTime(&yesterday, &f);
+    ULARGE_INTEGER t{{f.dwLowDateTime, f.dwHighDateTime}};
+    t.QuadPart -= 24ull * 3600 * 10000000;
+    f = FILETIME{t.LowPart, t.HighPart};
+    FileTimeToSystemTime(&f, &yesterday);
+    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kBoundMs)) << "today's date";
+    EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
+
+    testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
+    pumpUntil(nullptr, 1000);
+    EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
+
+    SetCursorPos(pointer.x, pointer.y + 200);
+    pumpUntil(nullptr, 500);
+    EXPECT_TRUE(IsWindowVisible(menu)) << "moving down leaves it open";
+    SetCursorPos(pointer.x + 1, pointer.y + 200);
+    EXPECT_TRUE(gone(menu)) << "one pixel right of it closes it";
+    EXPECT_TRUE(faceShows(kSecondPicture)) << "and the clock runs again";
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(MenuEndToEnd, MovingUpClosesTheOpenMenu) {
+    start({5, 5});
+    dismissStartUpMenu();
+    HWND menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    SetCursorPos(pointer.x - 20, rectOf(menu).top - 1);
+    EXPECT_TRUE(gone(menu));
+    EXPECT_TRUE(clockRuns(kSecondPicture));
+}
+
+TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSidewaysOrUp) {
+    struct Case {
+        int dx, dy;  // from the pointer of the start-up
+        const char* how;
+    };
+    const POINT at{700, 650};
+    start(at);
+    HWND menu = startUpMenu;
+    EXPECT_FALSE(IsWindowVisible(menu));
+    const RECT r = rectOf(menu);
+    EXPECT_EQ(r.right, at.x) << "placed at the pointer of its loading";
+    EXPECT_EQ(r.bottom, at.y - 20);
+    SetCursorPos(at.x - 10, at.y + 300);
+    pumpUntil(nullptr, 500);
+    EXPECT_TRUE(IsWindow(menu)) << "below it, it stays";
+    SetCursorPos(r.left - 1, at.y + 300);
+    EXPECT_TRUE(gone(menu)) << "left of it, it unloads";
+    EXPECT_TRUE(clockRuns(kSecondPicture)) << "and the clock goes on";
+}
+
+TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
+    start({5, 5});
+    dismissStartUpMenu();
+    HWND menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    clickMenuAt(menu, 720 + 1575 / 2, 2280 + 255 / 2);
+    HWND about = program.waitForWindow([](HWND w) { return isAboutBox(w) && IsWindowVisible(w); }, kBoundMs);
+    ASSERT_NE(about, nullptr) << "no About box";
+    EXPECT_TRUE(gone(menu)) << "the menu unloads";
+    const RECT box = rectOf(about);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_NEAR((box.left + box.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (work.top + work.bottom) / 2, 1);
+
+    POINT title{px(2000), py(500)};
+    ClientToScreen(about, &title);
+    SetCursorPos(title.x, title.y);
+    click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    pumpUntil(nullptr, 500);
+    EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
+    POINT text{px(1500), py(1900)};
+    ClientToScreen(about, &text);
+    SetCursorPos(text.x, text.y);
+    click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(gone(about)) << "a click on the text closes it";
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndWritesNothing) {
+    start({5, 5});
+    dismissStartUpMenu();
+    const auto dataBefore = testing_support::readFileBytes(program.dataFile(L"Data.dat"));
+    const auto pictureBefore = testing_support::readFileBytes(program.dataFile(L"Pic.vmp"));
+    HWND menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    clickMenuAt(menu, 720 + 1575 / 2, 3000 + 255 / 2);
+    const auto code = program.waitForExit(kBoundMs);
+    ASSERT_TRUE(code.has_value()) << "the program did not end";
+    EXPECT_EQ(*code, 0u);
+    EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore) << "nothing saved";
+    EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Pic.vmp")), pictureBefore);
+}
+
+}  // namespace

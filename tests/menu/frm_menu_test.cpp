@@ -1,0 +1,244 @@
+#include "menu/about_text.h"
+#include "menu_fixture.h"
+#include "platform/clock.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using testing_support::MenuTest;
+
+RECT windowRect(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
+    // The middle of the screen, and corners where the menu runs off it and stays so.
+    for (const POINT pointer : {POINT{1000, 700}, POINT{100, 100}, POINT{5, 1000}}) {
+        SCOPED_TRACE(std::to_string(pointer.x) + "," + std::to_string(pointer.y));
+        auto& m = menuAt(pointer);
+        const RECT r = windowRect(m.hwnd());
+        EXPECT_EQ(r.right, pointer.x);
+        EXPECT_EQ(r.bottom, pointer.y - 20);
+        EXPECT_EQ(r.right - r.left, px(2415)) << "the whole window is the client area";
+        EXPECT_EQ(r.bottom - r.top, py(3495));
+        EXPECT_FALSE(m.visible()) << "loading alone shows nothing";
+        EXPECT_EQ(m.lblDate->text(), platform::dateText());
+        menu::frmMenu.unload();
+        platform::runIdleWork();
+    }
+}
+
+TEST_F(MenuTest, APointerAtThousandSevenHundredGivesTheKnownRectangle) {
+    if (platform::twipsPerPixelX() != 15.0f || platform::twipsPerPixelY() != 15.0f)
+        GTEST_SKIP() << "the numbers are those of a 96-dpi screen";
+    const RECT r = windowRect(menuAt({1000, 700}).hwnd());
+    EXPECT_EQ(r.left, 839);
+    EXPECT_EQ(r.top, 447);
+    EXPECT_EQ(r.right, 1000);
+    EXPECT_EQ(r.bottom, 680);
+}
+
+TEST_F(MenuTest, TheMenuHasNoFrameAndStaysOutOfTheTaskbar) {
+    auto& m = menuAt({1000, 700});
+    EXPECT_EQ(GetWindowLongW(m.hwnd(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_BORDER), 0);
+    EXPECT_EQ(GetWindowLongW(m.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);
+}
+
+TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
+    auto& m = menuAt({1000, 700});
+    struct Case {
+        const char* name;
+        const platform::Lightweight* part;
+        platform::TwipsRect place;
+    };
+    const std::vector<Case> cases{
+        {"Label1", m.Label1.get(), {0, 120, 2415, 255}},   {"Shape1", m.Shape1.get(), {0, 480, 2415, 3015}},
+        {"Shape2", m.Shape2.get(), {0, 480, 615, 3015}},   {"Image1", m.Image1.get(), {0, 600, 600, 600}},
+        {"Image2", m.Image2.get(), {120, 1440, 480, 480}}, {"lblDat", m.lblDat.get(), {720, 600, 1575, 255}},
+        {"lblDate", m.lblDate.get(), {720, 960, 1575, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(c.part->left(), c.place.left / platform::twipsPerPixelX());
+        EXPECT_FLOAT_EQ(c.part->top(), c.place.top / platform::twipsPerPixelY());
+        EXPECT_FLOAT_EQ(c.part->width(), c.place.width / platform::twipsPerPixelX());
+        EXPECT_FLOAT_EQ(c.part->height(), c.place.height / platform::twipsPerPixelY());
+    }
+    // The unstretched images take their pictures' size at their corner.
+    for (const platform::ImageView* image : {m.Image3.get(), m.Image4.get()}) {
+        ASSERT_TRUE(image->picture());
+        const SIZE natural = image->picture()->sizePixels();
+        EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixelX());
+        EXPECT_FLOAT_EQ(image->width(), static_cast<float>(natural.cx));
+        EXPECT_FLOAT_EQ(image->height(), static_cast<float>(natural.cy));
+    }
+    struct Line {
+        const platform::Line* line;
+        int x1, y1, x2, y2;
+    };
+    for (const Line& l : {Line{m.Line4.get(), 600, 480, 600, 3480}, Line{m.Line5.get(), 0, 1320, 2400, 1320},
+                          Line{m.Line1.get(), 600, 2040, 2400, 2040}, Line{m.Line2.get(), 600, 2760, 2400, 2760}}) {
+        EXPECT_EQ(l.line->from().x, px(l.x1));
+        EXPECT_EQ(l.line->from().y, py(l.y1));
+        EXPECT_EQ(l.line->to().x, px(l.x2));
+        EXPECT_EQ(l.line->to().y, py(l.y2));
+    }
+    const RECT strip = m.Picture1->place();
+    EXPECT_EQ(strip.right - strip.left, px(2415));
+    EXPECT_EQ(strip.bottom - strip.top, py(495));
+    struct Button {
+        const controls::dsButton* button;
+        int top;
+    };
+    for (const Button& b : {Button{m.oxSett.get(), 1560}, Button{m.oxAbout.get(), 2280}, Button{m.oxExit.get(), 3000}}) {
+        const RECT r = b.button->place();
+        EXPECT_EQ(r.left, px(720));
+        EXPECT_EQ(r.top, py(b.top));
+        EXPECT_EQ(r.right - r.left, px(1575));
+        EXPECT_EQ(r.bottom - r.top, py(255));
+    }
+}
+
+TEST_F(MenuTest, ButtonsComeFromTheStoredPropertiesAndTextsUseTheCyrillicFont) {
+    auto& m = menuAt({1000, 700});
+    for (const controls::dsButton* b : {m.oxSett.get(), m.oxAbout.get(), m.oxExit.get()}) {
+        EXPECT_EQ(b->ForeColor(), 0xFF0000u);
+        EXPECT_EQ(b->Font(), (platform::FontSpec{L"MS Sans Serif", 8.25f, false, false, false, 204}));
+        ASSERT_TRUE(b->Picture()) << "the stored picture, processed";
+        EXPECT_EQ(b->Picture()->kind(), platform::Picture::Kind::Bitmap);
+        EXPECT_FALSE(b->Toggle());
+    }
+    const platform::FontSpec bold{L"MS Sans Serif", 8.25f, true, false, false, 204};
+    EXPECT_EQ(m.Label1->font(), bold);
+    EXPECT_EQ(m.lblDat->font(), bold);
+    EXPECT_EQ(m.lblDate->font(), bold);
+    EXPECT_EQ(m.Label1->text(), L"Vesmira v2.0");
+    EXPECT_EQ(m.Picture1->backColor(), 0xFF8080u);
+    EXPECT_EQ(m.Label1->backColor(), 0xFF8080u);
+    EXPECT_EQ(m.lblDat->backColor(), 0xC0C0C0u);
+}
+
+TEST_F(MenuTest, TheMenuLooksAsDesignedOnScreen) {
+    auto& m = menuAt({1000, 700});
+    m.show();
+    const RECT r = windowRect(m.hwnd());
+    struct Probe {
+        int x, y;  // twips inside the menu
+        COLORREF colour;
+        const char* what;
+    };
+    const std::vector<Probe> probes{
+        {60, 60, 0xFF8080, "the title strip"},         {60, 2000, 0x808080, "the left strip"},
+        {1500, 1200, 0xC0C0C0, "the menu's ground"},  {1500, 1320, 0x000000, "the line below the date"},
+        {600, 1700, 0x000000, "the strip's right edge"},
+    };
+    ASSERT_TRUE(testing_support::pumpUntil(
+        [&] { return testing_support::screenPixel(r.left + px(60), r.top + py(60)) == 0xFF8080; }, 2000));
+    for (const Probe& p : probes)
+        EXPECT_EQ(testing_support::screenPixel(r.left + px(p.x), r.top + py(p.y)), p.colour) << p.what;
+}
+
+TEST_F(MenuTest, ThePointerTestUnloadsOnlyWhenThePointerLeftSidewaysOrUp) {
+    struct Case {
+        int dx, dy;  // from the corner the rectangle's edge names
+        bool fromRight, fromTop;
+        bool unloads;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {0, 20, true, false, false, "where it opened: on R.right, below"},
+        {1, 0, true, true, true, "one past R.right"},
+        {0, 0, true, true, false, "on R.right"},
+        {-1, 10, false, true, true, "one left of R.left"},
+        {0, 10, false, true, false, "on R.left"},
+        {10, -1, false, true, true, "one above R.top"},
+        {10, 0, false, true, false, "on R.top"},
+        {10, 400, false, false, false, "straight down, far below"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& m = menuAt({1000, 700});
+        core::frmMain().tmrTime->setEnabled(false);
+        const RECT r = windowRect(m.hwnd());
+        const POINT p{(c.fromRight ? r.right : r.left) + c.dx, (c.fromTop ? r.top : r.bottom) + c.dy};
+        platform::win::setCursorPosForTest(p);
+        m.tmr_Timer();
+        platform::runIdleWork();
+        EXPECT_EQ(!menu::frmMenu.loaded(), c.unloads);
+        EXPECT_EQ(core::frmMain().tmrTime->enabled(), c.unloads) << "an unload starts the clock again";
+        menu::frmMenu.unload();
+        platform::runIdleWork();
+    }
+}
+
+TEST_F(MenuTest, TheTimersRunEvenWhileTheMenuIsHidden) {
+    auto& m = menuAt({1000, 700});
+    EXPECT_TRUE(m.tmr->enabled());
+    EXPECT_EQ(m.tmr->interval(), 100u);
+    EXPECT_TRUE(m.tmrDate->enabled());
+    EXPECT_EQ(m.tmrDate->interval(), 20000u);
+    core::frmMain().tmrTime->setEnabled(false);
+    platform::win::setCursorPosForTest(POINT{1000, 200});
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !menu::frmMenu.loaded(); }, 2000))
+        << "a hidden menu unloads itself once the pointer is above it";
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled());
+}
+
+TEST_F(MenuTest, TheDateTickShowsTheNewDateAfterMidnight) {
+    auto& m = menuAt({1000, 700});
+    SYSTEMTIME before{2004, 12, 2, 21, 23, 59, 59, 0};
+    SYSTEMTIME after{2004, 12, 3, 22, 0, 0, 15, 0};
+    platform::setNowForTest(before);
+    m.tmrDate_Timer();
+    EXPECT_EQ(m.lblDate->text(), platform::shortDateText(before));
+    platform::setNowForTest(after);
+    m.tmrDate_Timer();
+    EXPECT_EQ(m.lblDate->text(), platform::shortDateText(after));
+    EXPECT_NE(m.lblDate->text(), platform::shortDateText(before));
+}
+
+TEST_F(MenuTest, OptionsStopsTheClockShowsTheEditorAndUnloads) {
+    auto& m = menuAt({1000, 700});
+    std::vector<bool> clockRunningAtEditor;
+    menu::showEditor = [&] { clockRunningAtEditor.push_back(core::frmMain().tmrTime->enabled()); };
+    m.oxSett->Click();
+    platform::runIdleWork();
+    EXPECT_EQ(clockRunningAtEditor, std::vector<bool>{false}) << "the editor opens with the clock stopped";
+    EXPECT_FALSE(menu::frmMenu.loaded());
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "the menu's unload started it again";
+}
+
+TEST_F(MenuTest, AboutShowsTheBoxWithItsTextAndUnloadsTheMenu) {
+    auto& m = menuAt({1000, 700});
+    core::frmMain().tmrTime->setEnabled(false);
+    m.oxAbout->Click();
+    platform::runIdleWork();
+    EXPECT_FALSE(menu::frmMenu.loaded());
+    ASSERT_TRUE(menu::frmAbout.loaded());
+    EXPECT_TRUE(menu::frmAbout().visible());
+    EXPECT_EQ(menu::frmAbout().lblAbout->text(), menu::aboutText());
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled());
+}
+
+TEST_F(MenuTest, ARightClickOnTheFaceShowsTheMenuAtThePointerAndStopsTheClock) {
+    platform::win::setCursorPosForTest(POINT{900, 600});
+    auto& face = core::frmMain();
+    face.show();
+    SendMessageW(face.Picture1->hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+    ASSERT_TRUE(menu::frmMenu.loaded());
+    EXPECT_TRUE(menu::frmMenu().visible());
+    const RECT r = windowRect(menu::frmMenu().hwnd());
+    EXPECT_EQ(r.right, 900);
+    EXPECT_EQ(r.bottom, 580);
+    EXPECT_FALSE(face.tmrTime->enabled());
+    menu::frmMenu.unload();
+    EXPECT_TRUE(face.tmrTime->enabled()) << "the unload starts the clock";
+}
+
+}  // namespace
