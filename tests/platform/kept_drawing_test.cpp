@@ -20,21 +20,10 @@ platform::FontSpec fontOf(float size) { return platform::FontSpec{L"Arial", size
 
 class BoxForm : public platform::Form {
 public:
-    BoxForm() : Form(design()) {}
+    BoxForm() : Form(testing_support::borderlessHost(3000, 3000, 2400, 900)) {}
     std::unique_ptr<platform::PictureBox> box;
 
 protected:
-    static platform::FormDesign design() {
-        platform::FormDesign d;
-        d.border = platform::FormBorder::None;
-        d.showInTaskbar = false;
-        d.startUp = platform::StartUpPosition::Manual;
-        d.left = 3000;
-        d.top = 3000;
-        d.clientWidth = 2400;
-        d.clientHeight = 900;
-        return d;
-    }
     void createControls() override {
         platform::PictureBoxDesign b;
         b.place = {0, 0, 2400, 900};

@@ -34,6 +34,18 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace
 
 StandInTaskbar::~StandInTaskbar() { DestroyWindow(tray); }
 
+platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight) {
+    platform::FormDesign d;
+    d.border = platform::FormBorder::None;
+    d.showInTaskbar = false;
+    d.startUp = platform::StartUpPosition::Manual;
+    d.left = left;
+    d.top = top;
+    d.clientWidth = clientWidth;
+    d.clientHeight = clientHeight;
+    return d;
+}
+
 COLORREF screenPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, x, y);

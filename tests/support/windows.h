@@ -1,5 +1,7 @@
 #pragma once
-// Real windows for tests: a stand-in taskbar and a look at the screen's pixels.
+// Real windows for tests: a stand-in taskbar, borderless hosts and a look at the screen's pixels.
+#include "platform/form.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -20,6 +22,9 @@ public:
     HWND notify = nullptr;
     HWND clock = nullptr;
 };
+
+// A borderless form outside the taskbar at a place of the screen, twips.
+platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
 
 COLORREF screenPixel(int x, int y);
 // The pixels of a screen rectangle, row by row, taken in one copy.
