@@ -1,5 +1,6 @@
 // Microseconds per tick of the real clock face, with the picture off and on, against a bare loop
-// that only formats the time and draws it. One run prints the ratios.
+// that only formats the time and draws it; then ticks that have real work to do: the time on the
+// face changed, or the picture file was written anew. One run prints the ratios.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "platform/app.h"
@@ -27,14 +28,34 @@ void writeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     CloseHandle(h);
 }
 
-double microsecondsPerTick(const std::function<void()>& tick) {
+// Only the tick is timed; `before` readies each one untimed.
+double microsecondsPerTick(const std::function<void()>& tick, const std::function<void(int)>& before = nullptr) {
     LARGE_INTEGER f, a, b;
     QueryPerformanceFrequency(&f);
-    for (int i = 0; i < 50; ++i) tick();
-    QueryPerformanceCounter(&a);
-    for (int i = 0; i < kTicks; ++i) tick();
-    QueryPerformanceCounter(&b);
-    return static_cast<double>(b.QuadPart - a.QuadPart) * 1e6 / static_cast<double>(f.QuadPart) / kTicks;
+    LONGLONG spent = 0;
+    for (int i = -50; i < kTicks; ++i) {
+        if (before) before(i);
+        QueryPerformanceCounter(&a);
+        tick();
+        QueryPerformanceCounter(&b);
+        if (i >= 0) spent += b.QuadPart - a.QuadPart;
+    }
+    return static_cast<double>(spent) * 1e6 / static_cast<double>(f.QuadPart) / kTicks;
+}
+
+std::vector<uint8_t> pictureBytes(uint32_t rgb) {
+    return platform::encodeBmp(70, 30, std::vector<uint32_t>(70 * 30, rgb));
+}
+
+// Every tick a minute later than the one before.
+void minuteLater(int i) {
+    SYSTEMTIME t{};
+    t.wYear = 2004;
+    t.wMonth = 12;
+    t.wDay = 21;
+    t.wHour = static_cast<WORD>(10 + (i + 60) / 60 % 10);
+    t.wMinute = static_cast<WORD>((i + 60) % 60);
+    platform::setNowForTest(t);
 }
 
 void useLook(bool picture) {
@@ -61,7 +82,7 @@ int wmain() {
     InitCommonControlsEx(&icc);
     OleInitialize(nullptr);
     CreateDirectoryW((platform::appFolder() + L"\\Data").c_str(), nullptr);
-    writeFile(skin::pictureFilePath(), platform::encodeBmp(70, 30, std::vector<uint32_t>(70 * 30, 0x203040)));
+    writeFile(skin::pictureFilePath(), pictureBytes(0x203040));
 
     // The bare loop: format the time, draw it on a memory surface, put it on the screen.
     useLook(false);
@@ -81,12 +102,20 @@ int wmain() {
     });
     DeleteObject(font);
 
-    const double off = microsecondsPerTick([] { core::frmMain().tmrTime_Timer(); });
+    const auto tick = [] { core::frmMain().tmrTime_Timer(); };
+    const double off = microsecondsPerTick(tick);
+    const double offNewText = microsecondsPerTick(tick, minuteLater);
+    platform::setNowForTest(std::nullopt);
     useLook(true);
-    const double on = microsecondsPerTick([] { core::frmMain().tmrTime_Timer(); });
+    const double on = microsecondsPerTick(tick);
+    const double onNewPicture = microsecondsPerTick(tick, [](int i) {
+        writeFile(skin::pictureFilePath(), pictureBytes(i % 2 ? 0x203040 : 0x304050));
+    });
 
-    wprintf(L"bare loop        %8.1f us/tick\n", bare);
-    wprintf(L"face, no picture %8.1f us/tick  (%.2f x bare)\n", off, off / bare);
-    wprintf(L"face, picture    %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
+    wprintf(L"bare loop                     %8.1f us/tick\n", bare);
+    wprintf(L"face, no picture              %8.1f us/tick  (%.2f x bare)\n", off, off / bare);
+    wprintf(L"face, picture                 %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
+    wprintf(L"face, no picture, new time    %8.1f us/tick  (%.2f x bare)\n", offNewText, offNewText / bare);
+    wprintf(L"face, picture, new file       %8.1f us/tick  (%.2f x bare)\n", onNewPicture, onNewPicture / bare);
     return 0;
 }

@@ -25,4 +25,14 @@ OwnedGdi createFont(const FontSpec& spec) {
     return font;
 }
 
+int Font::lineHeight(HDC dc) const {
+    if (lineHeight_ == 0) {
+        Selected font(dc, handle());
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        lineHeight_ = tm.tmHeight;
+    }
+    return lineHeight_;
+}
+
 }  // namespace platform

@@ -29,15 +29,19 @@ public:
         if (spec == spec_) return;
         spec_ = spec;
         handle_.reset();
+        lineHeight_ = 0;
     }
     HFONT handle() const {
         if (!handle_) handle_ = createFont(spec_);
         return asFont(handle_);
     }
+    // The height of a printed line, measured once on `dc` (any DC of the screen's kind).
+    int lineHeight(HDC dc) const;
 
 private:
     FontSpec spec_;
     mutable OwnedGdi handle_;
+    mutable int lineHeight_ = 0;
 };
 
 }  // namespace platform

@@ -102,8 +102,8 @@ bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDeskto
 bool Form::windowLost() const { return !IsWindow(hwnd()); }
 
 void Form::refresh() {
-    // Drawing marks what it changed; painting just that keeps a tick cheap.
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
+    showPendingDrawing(hwnd());
 }
 
 RECT Form::windowRect() const {

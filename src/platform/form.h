@@ -64,7 +64,7 @@ public:
     bool topLevel() const;
     // The window went without an unload: destroyed with the window it was put into.
     bool windowLost() const;
-    // Paints now what has changed on the form and its controls.
+    // Puts on the screen now what has changed on the form and its controls.
     void refresh();
 
     // Position and outer size, twips.

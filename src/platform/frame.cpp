@@ -23,7 +23,7 @@ void Frame::setCaption(const std::wstring& text) {
     // Screen readers and UI automation read the window's text.
     SetWindowTextW(hwnd(), caption_.c_str());
     // The edge moves with the caption's height.
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    invalidate();
 }
 
 SIZE Frame::captionExtent() const {

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/part_container.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 
 #include <cmath>
 #include <string>
@@ -72,7 +73,9 @@ void Lightweight::invalidate() const {
     HWND window = container_.partsWindow();
     if (!window) return;
     const RECT r = bounds();
-    InvalidateRect(window, &r, FALSE);
+    // Through the runtime's window: one invalidation until its paint, and a refresh of its form
+    // paints it at once.
+    if (Window* w = Window::fromHandle(window)) w->invalidate(&r);
 }
 
 InputLightweight::InputLightweight(PartContainer& container, const TwipsRect& place, bool visible, bool enabled)

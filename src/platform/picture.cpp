@@ -117,7 +117,10 @@ void Picture::save(const std::wstring& path) const {
 }
 
 PicturePtr loadPicture(const std::wstring& path) {
-    std::vector<uint8_t> bytes = readWholeFile(path, L"Не удалось прочитать файл рисунка.");
+    return decodePicture(readWholeFile(path, kCannotReadPicture), path);
+}
+
+PicturePtr decodePicture(std::vector<uint8_t> bytes, const std::wstring& path) {
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() ? bytes.size() : 1);
     if (!memory) failWithSystemError(L"Не хватает памяти для рисунка.", path, GetLastError());
     if (void* p = GlobalLock(memory)) {
@@ -127,7 +130,7 @@ PicturePtr loadPicture(const std::wstring& path) {
     ComPtr<IStream> stream;
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
         GlobalFree(memory);
-        throw Error(L"Не удалось прочитать файл рисунка.\n" + path);
+        throw Error(std::wstring(kCannotReadPicture) + L"\n" + path);
     }
     ComPtr<IPicture> picture;
     const HRESULT hr = OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE,

@@ -45,5 +45,10 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 // Loads a picture, telling the format from the file's content. Fails naming the file.
 PicturePtr loadPicture(const std::wstring& path);
+// The same for the bytes of a file already read.
+PicturePtr decodePicture(std::vector<uint8_t> bytes, const std::wstring& path);
+
+// What a picture file that cannot be read is reported as.
+inline constexpr wchar_t kCannotReadPicture[] = L"Не удалось прочитать файл рисунка.";
 
 }  // namespace platform

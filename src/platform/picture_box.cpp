@@ -16,6 +16,13 @@ namespace {
 
 constexpr wchar_t kPictureBoxClass[] = L"VesmiraPictureBox";
 
+void paintBackground(HDC dc, int width, int height, COLORREF color, const PicturePtr& picture) {
+    RECT r{0, 0, width, height};
+    OwnedGdi brush(CreateSolidBrush(color));
+    FillRect(dc, &r, asBrush(brush));
+    if (picture) picture->draw(dc, 0, 0);
+}
+
 LPCWSTR cursorFor(int mousePointer) {
     switch (mousePointer) {
         case 2: return IDC_CROSS;
@@ -91,6 +98,12 @@ void PictureBox::applyFrame() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void PictureBox::setFont(const FontSpec& font) {
+    // What was printed so far is drawn in the font it was printed in.
+    if (font != font_.spec()) drawAsked();
+    font_.set(font);
+}
+
 void PictureBox::setFontName(const std::wstring& name) { FontSpec f = font(); f.name = name; setFont(f); }
 void PictureBox::setFontBold(bool on) { FontSpec f = font(); f.bold = on; setFont(f); }
 void PictureBox::setFontItalic(bool on) { FontSpec f = font(); f.italic = on; setFont(f); }
@@ -114,11 +127,11 @@ void PictureBox::setPicture(PicturePtr picture) {
     showBackground();
 }
 
-// A new colour or picture shows at the next paint; with persistent drawing it replaces what was
-// drawn, as a clear would.
+// A new colour or picture shows at once; with persistent drawing it replaces what was drawn, as a
+// clear would, and the print position stays.
 void PictureBox::showBackground() {
-    if (surface_) paintBackground(surface_->dc());
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    if (surface_) askBackground();
+    else invalidate();
 }
 
 void PictureBox::setToolTipText(const std::wstring& text) {
@@ -148,50 +161,106 @@ void PictureBox::setMousePointer(int value) {
 int PictureBox::scaleWidth() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }
 int PictureBox::scaleHeight() const { RECT r{}; GetClientRect(hwnd(), &r); return r.bottom; }
 
-void PictureBox::paintBackground(HDC dc) const {
-    RECT r{0, 0, scaleWidth(), scaleHeight()};
-    OwnedGdi brush(CreateSolidBrush(resolveColor(backColor_)));
-    FillRect(dc, &r, asBrush(brush));
-    if (picture_) picture_->draw(dc, 0, 0);
-}
-
 void PictureBox::cls() {
     currentX_ = 0;
     currentY_ = 0;
-    if (surface_) {
-        surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
-        paintBackground(surface_->dc());
-        // Shown at the next paint, or at once by a refresh.
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    } else {
-        InvalidateRect(hwnd(), nullptr, TRUE);
+    if (!surface_) {
+        invalidate();
         UpdateWindow(hwnd());
+        return;
     }
+    askBackground();
 }
 
-void PictureBox::drawText(HDC dc, const std::wstring& text) {
+// Noted only; drawn when looked at, shown at the next paint or at once by a refresh.
+void PictureBox::askBackground() {
+    asked_.width = scaleWidth();
+    asked_.height = scaleHeight();
+    asked_.backColor = resolveColor(backColor_);
+    asked_.picture = picture_;
+    asked_.lines.clear();
+    asking_ = true;
+    drawingPending();
+}
+
+void PictureBox::drawLine(HDC dc, const PrintedLine& line) {
     Selected font(dc, font_.handle());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, resolveColor(foreColor_));
-    TextOutW(dc, currentX_, currentY_, text.c_str(), static_cast<int>(text.size()));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    currentX_ = 0;
-    currentY_ += tm.tmHeight;
+    SetTextColor(dc, line.color);
+    TextOutW(dc, line.x, line.y, line.text.c_str(), static_cast<int>(line.text.size()));
 }
 
 void PictureBox::print(const std::wstring& text) {
-    if (surface_) {
-        drawText(surface_->dc(), text);
-        InvalidateRect(hwnd(), nullptr, FALSE);
-    } else {
+    PrintedLine line{text, currentX_, currentY_, resolveColor(foreColor_), font_.spec()};
+    if (!surface_) {
         WindowDc dc(hwnd());
-        drawText(dc.get(), text);
+        drawLine(dc.get(), line);
+        currentX_ = 0;
+        currentY_ += font_.lineHeight(dc.get());
+        return;
     }
+    currentX_ = 0;
+    currentY_ += font_.lineHeight(surface_->dc());
+    if (asking_) {
+        asked_.lines.push_back(std::move(line));
+    } else {
+        // On what the surface holds: drawn at once.
+        drawLine(surface_->dc(), line);
+        if (keptKnown_) kept_.lines.push_back(std::move(line));
+        unshown_ = true;
+    }
+    drawingPending();
 }
 
-PicturePtr PictureBox::image() const {
+void PictureBox::drawAsked() {
+    if (!asking_) return;
+    asking_ = false;
+    if (keptKnown_ && asked_ == kept_) return;
+    surface_->resize(asked_.width, asked_.height, asked_.backColor);
+    paintBackground(surface_->dc(), asked_.width, asked_.height, asked_.backColor, asked_.picture);
+    for (const PrintedLine& line : asked_.lines) drawLine(surface_->dc(), line);
+    std::swap(kept_, asked_);
+    keptKnown_ = true;
+    unshown_ = true;
+}
+
+Surface* PictureBox::surface() {
+    if (!surface_) return nullptr;
+    drawAsked();
+    // Whatever the caller draws is not told by the steps.
+    keptKnown_ = false;
+    unshown_ = true;
+    drawingPending();
+    return surface_.get();
+}
+
+void PictureBox::present() {
+    WindowDc dc(hwnd());
+    BitBlt(dc.get(), 0, 0, surface_->width(), surface_->height(), surface_->dc(), 0, 0, SRCCOPY);
+    paintParts(dc.get());
+    unshown_ = false;
+}
+
+void PictureBox::showDrawingNow() {
+    if (surface_) {
+        drawAsked();
+        if (unshown_) {
+            present();
+            return;
+        }
+    }
+    Window::showDrawingNow();
+}
+
+void PictureBox::settleDrawing() {
+    if (!surface_) return;
+    drawAsked();
+    if (unshown_) invalidate();
+}
+
+PicturePtr PictureBox::image() {
     if (!surface_) throw Error(L"У рисунка нет постоянного изображения.");
+    drawAsked();
     OwnedGdi copy(surface_->copyBitmap());
     PicturePtr picture = Picture::fromBitmap(asBitmap(copy));
     copy.release();  // the picture owns it now
@@ -199,8 +268,30 @@ PicturePtr PictureBox::image() const {
 }
 
 void PictureBox::refresh() {
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    UpdateWindow(hwnd());
+    if (surface_) {
+        drawAsked();
+        present();
+    } else {
+        invalidate();
+        UpdateWindow(hwnd());
+    }
+}
+
+void PictureBox::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd(), &ps);
+    if (surface_) {
+        if (asking_) runEvent([this] { drawAsked(); });
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, surface_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+        if (ps.rcPaint.left <= 0 && ps.rcPaint.top <= 0 && ps.rcPaint.right >= surface_->width() &&
+            ps.rcPaint.bottom >= surface_->height())
+            unshown_ = false;
+    } else {
+        paintBackground(dc, scaleWidth(), scaleHeight(), resolveColor(backColor_), picture_);
+    }
+    paintParts(dc);
+    EndPaint(hwnd(), &ps);
 }
 
 // The box's own events: x and y in its scale, pixels or twips.
@@ -246,21 +337,15 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers the whole client area
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd(), &ps);
-            if (surface_) {
-                BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-                       ps.rcPaint.bottom - ps.rcPaint.top, surface_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-            } else {
-                paintBackground(dc);
-            }
-            paintParts(dc);
-            EndPaint(hwnd(), &ps);
+        case WM_PAINT:
+            paint();
             return 0;
-        }
         case WM_SIZE:
-            if (surface_) surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
+            if (surface_) {
+                if (asking_) runEvent([this] { drawAsked(); });
+                surface_->resize(scaleWidth(), scaleHeight(), resolveColor(backColor_));
+                keptKnown_ = false;
+            }
             break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {

@@ -1,9 +1,12 @@
 #pragma once
 // The picture box: a surface with a back colour, an optional picture at its top-left corner, a
 // frame (flat or sunken), a font for printed text, a tooltip, mouse and key events, and the
-// drawn parts it contains. A left click gives it the keyboard focus. With persistent drawing on, what is drawn lives in a memory
-// bitmap and survives every repaint.
+// drawn parts it contains. A left click gives it the keyboard focus. With persistent drawing on,
+// what is drawn lives in a memory bitmap and survives every repaint; cls and print then only note
+// what they ask for, and the bitmap is drawn again, and put on the screen, only when that differs
+// from what it holds.
 #include "platform/control.h"
+#include "platform/drawing_steps.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/lightweight.h"
@@ -57,7 +60,7 @@ public:
     void setBorderStyle(int value);
 
     const FontSpec& font() const { return font_.spec(); }
-    void setFont(const FontSpec& font) { font_.set(font); }
+    void setFont(const FontSpec& font);
     void setFontName(const std::wstring& name);
     void setFontSize(float points);
     void setFontBold(bool on);
@@ -92,10 +95,11 @@ public:
     int scaleWidth() const;
     int scaleHeight() const;
 
-    // The persistent drawing surface (null without persistent drawing).
-    Surface* surface() { return surface_.get(); }
+    // The persistent drawing surface (null without persistent drawing), up to date, for drawing
+    // on it directly.
+    Surface* surface();
     // What is drawn now, as a picture of its own; fails without persistent drawing.
-    PicturePtr image() const;
+    PicturePtr image();
     // Repaints now from what is drawn.
     void refresh();
 
@@ -113,6 +117,8 @@ public:
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void showDrawingNow() override;
+    void settleDrawing() override;
     void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) override;
     void ownClick(POINT p) override;
     void ownDblClick() override;
@@ -121,8 +127,14 @@ private:
     void create(HWND parent, const PictureBoxDesign& design);
     void applyFrame();
     void showBackground();
-    void paintBackground(HDC dc) const;
-    void drawText(HDC dc, const std::wstring& text);
+    // A cleared background in the box's colour and picture.
+    void askBackground();
+    void paint();
+    void drawLine(HDC dc, const PrintedLine& line);
+    // Draws what cls and print asked for, unless the surface holds it already.
+    void drawAsked();
+    // Copies the whole surface to the window, with the drawn parts over it.
+    void present();
     void keyEvent(const KeyHandler& handler, WPARAM key);
     void keyPress(WPARAM character);
 
@@ -139,6 +151,11 @@ private:
     int currentX_ = 0;
     int currentY_ = 0;
     std::unique_ptr<Surface> surface_;
+    DrawingSteps kept_;  // what the surface holds, while keptKnown_
+    bool keptKnown_ = false;
+    DrawingSteps asked_;  // what cls and print asked for since, while asking_
+    bool asking_ = false;
+    bool unshown_ = false;  // the surface has drawing the screen lacks
     OwnedWindow toolTipWindow_;
 };
 

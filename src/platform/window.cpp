@@ -6,12 +6,16 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 namespace {
 
+// Native controls carry their object as a property; the runtime's own windows in their own
+// bytes, which are read without asking the system's server.
 constexpr wchar_t kObjectProperty[] = L"Vesmira.Window";
+constexpr int kObjectSlot = 0;
 constexpr UINT_PTR kSubclassId = 1;
 
 void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor) {
@@ -19,6 +23,7 @@ void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor) {
     if (GetClassInfoExW(programInstance(), className, &existing)) return;
     WNDCLASSEXW wc{sizeof(wc)};
     wc.style = CS_DBLCLKS;
+    wc.cbWndExtra = sizeof(Window*);
     wc.lpfnWndProc = procedure;
     wc.hInstance = programInstance();
     wc.hCursor = cursor ? cursor : LoadCursorW(nullptr, IDC_ARROW);
@@ -52,12 +57,25 @@ BOOL CALLBACK collectChild(HWND child, LPARAM out) {
     return TRUE;
 }
 
+// Windows with drawing the screen lacks, and whether the loop's turn is asked for already.
+std::vector<Window*>& pendingWindows() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+bool settleQueued = false;
+
 }  // namespace
 
-Window::~Window() = default;
+Window::~Window() {
+    destroyWindow();
+    if (pending_) std::erase(pendingWindows(), this);
+}
 
 Window* Window::fromHandle(HWND hwnd) {
-    return hwnd ? static_cast<Window*>(GetPropW(hwnd, kObjectProperty)) : nullptr;
+    if (!hwnd) return nullptr;
+    if (static_cast<ULONG_PTR>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)) == reinterpret_cast<ULONG_PTR>(&ownProcedure))
+        return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, kObjectSlot));
+    return static_cast<Window*>(GetPropW(hwnd, kObjectProperty));
 }
 
 void Window::attach(HWND hwnd) {
@@ -89,6 +107,51 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
 void Window::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
 void Window::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
 
+void Window::invalidate(const RECT* part) {
+    if (!hwnd() || wholeInvalidated_) return;
+    InvalidateRect(hwnd(), part, FALSE);
+    invalidated_ = true;
+    wholeInvalidated_ = part == nullptr;
+    drawingPending();
+}
+
+void Window::drawingPending() {
+    if (pending_) return;
+    pending_ = true;
+    pendingWindows().push_back(this);
+    if (settleQueued) return;
+    settleQueued = true;
+    deferToLoop([] {
+        settleQueued = false;
+        auto& pending = pendingWindows();
+        while (!pending.empty()) {
+            Window* w = pending.back();
+            pending.pop_back();
+            w->pending_ = false;
+            if (w->hwnd()) w->settleDrawing();
+        }
+    });
+}
+
+void Window::showDrawingNow() {
+    if (invalidated_) UpdateWindow(hwnd());
+}
+
+void Window::showPendingDrawing(HWND top) {
+    // One at a time: showing may make another window pending.
+    auto& pending = pendingWindows();
+    for (;;) {
+        auto it = std::find_if(pending.begin(), pending.end(), [top](const Window* w) {
+            return w->hwnd() && (w->hwnd() == top || IsChild(top, w->hwnd()));
+        });
+        if (it == pending.end()) return;
+        Window* w = *it;
+        pending.erase(it);
+        w->pending_ = false;
+        w->showDrawingNow();
+    }
+}
+
 void Window::visibilityChangedBelow() {
     // Collected first: a handler may throw, and nothing may cross the system's enumeration.
     std::vector<HWND> below;
@@ -109,6 +172,13 @@ LRESULT Window::defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        // The paint validates the whole update region, whatever asked for it.
+        const LRESULT result = handleMessage(message, wParam, lParam);
+        invalidated_ = false;
+        wholeInvalidated_ = false;
+        return result;
+    }
     if (message == WM_TIMER) {
         if (auto it = timers_.find(wParam); it != timers_.end()) {
             Timer* timer = it->second;
@@ -128,13 +198,13 @@ LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK Window::ownProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->attach(hwnd);
+        SetWindowLongPtrW(hwnd, kObjectSlot, reinterpret_cast<LONG_PTR>(self));
         self->hwnd_.reset(hwnd);
     }
-    Window* self = fromHandle(hwnd);
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, kObjectSlot));
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemovePropW(hwnd, kObjectProperty);
+        SetWindowLongPtrW(hwnd, kObjectSlot, 0);
         self->hwnd_.release();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Base of every window the runtime makes: one static window procedure finds the object (stored
-// at WM_NCCREATE, or attached to a native control), forwards the messages it gets back from its
-// parent (WM_COMMAND, scrolling, colouring), delivers the ticks of the timers it owns, and
-// clears the link at WM_NCDESTROY.
+// in the window's own bytes at WM_NCCREATE, or attached to a native control), forwards the
+// messages it gets back from its parent (WM_COMMAND, scrolling, colouring), delivers the ticks
+// of the timers it owns, and clears the link at WM_NCDESTROY. It also keeps which windows have
+// drawing that is not on the screen yet, so a form's refresh shows just that.
 #include "platform/handles.h"
 
 #include <map>
@@ -29,6 +30,13 @@ public:
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
 
+    // Has the system paint this window (or a part, client pixels) at the next turn of the loop;
+    // asks it once until that paint.
+    void invalidate(const RECT* part = nullptr);
+    // Puts on the screen now the drawing of every runtime window inside `top` (itself included)
+    // that is not there yet.
+    static void showPendingDrawing(HWND top);
+
 protected:
     // A window of one of the runtime's own classes (registered on first use).
     void createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
@@ -42,6 +50,14 @@ protected:
     // A notification the parent reflected back to this control (WM_COMMAND, WM_HSCROLL, ...).
     virtual bool handleReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Notes that this window has drawing the screen lacks; the loop's next turn, or a refresh of
+    // its form before that, calls the two below.
+    void drawingPending();
+    // Puts the pending drawing on the screen now; by default the system paints what was invalidated.
+    virtual void showDrawingNow();
+    // At the loop's turn: makes sure a paint will come for what is pending.
+    virtual void settleDrawing() {}
 
     // This window or one of its ancestors was shown or hidden.
     virtual void onVisibilityChanged() {}
@@ -57,6 +73,9 @@ private:
 
     OwnedWindow hwnd_;
     bool native_ = false;
+    bool pending_ = false;
+    bool invalidated_ = false;
+    bool wholeInvalidated_ = false;
     std::map<UINT_PTR, Timer*> timers_;
 };
 

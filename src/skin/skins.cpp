@@ -3,7 +3,7 @@
 #include "core/frm_main.h"
 #include "platform/app.h"
 #include "platform/errors.h"
-#include "platform/picture.h"
+#include "platform/picture_file.h"
 #include "platform/picture_box.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -25,6 +25,14 @@ constexpr size_t kSkinRecordNumber = 1;
 
 std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
 std::wstring pictureFilePath() { return platform::appFolder() + L"\\Data\\Pic.vmp"; }
+
+namespace {
+// Read and decoded again only after a change in its folder.
+platform::PicturePtr loadBackgroundPicture() {
+    static platform::PictureFile file(pictureFilePath());
+    return file.load();
+}
+}  // namespace
 
 void LoadSkin() {
     {
@@ -64,7 +72,7 @@ void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Time
     face.setBackColor(s.BackColor);
     // 0 keeps the timer's period; so does a negative value, which no timer can take.
     if (s.Interval > 0) timer.setInterval(static_cast<unsigned>(s.Interval));
-    if (s.ShowPicture == kTrue) face.setPicture(platform::loadPicture(pictureFilePath()));
+    if (s.ShowPicture == kTrue) face.setPicture(loadBackgroundPicture());
 }
 
 }  // namespace skin

@@ -9,17 +9,7 @@
 
 namespace {
 
-SYSTEMTIME at(WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME t{};
-    t.wYear = 2004;
-    t.wMonth = 12;
-    t.wDay = 21;
-    t.wHour = hour;
-    t.wMinute = minute;
-    t.wSecond = second;
-    return t;
-}
-
+using testing_support::at;
 struct FormatCase {
     const wchar_t* format;
     SYSTEMTIME time;

@@ -15,6 +15,18 @@
 namespace testing_support {
 
 // 100 x 30 pixels at (20, 40), in twips at the screen's resolution.
+// A moment of a December day in 2004.
+inline SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day = 21) {
+    SYSTEMTIME t{};
+    t.wYear = 2004;
+    t.wMonth = 12;
+    t.wDay = day;
+    t.wHour = hour;
+    t.wMinute = minute;
+    t.wSecond = second;
+    return t;
+}
+
 inline skin::SkinRecord faceLook() {
     skin::SkinRecord r;
     r.FontName = skin::fitFontName(L"Arial");

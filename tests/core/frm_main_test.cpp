@@ -8,18 +8,8 @@
 
 namespace {
 
+using testing_support::at;
 using testing_support::FaceTest;
-
-SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day) {
-    SYSTEMTIME t{};
-    t.wYear = 2004;
-    t.wMonth = 12;
-    t.wDay = day;
-    t.wHour = hour;
-    t.wMinute = minute;
-    t.wSecond = second;
-    return t;
-}
 
 TEST_F(FaceTest, LoadPlacesTheFaceAtTheStoredPlaceAndSize) {
     loadFace();

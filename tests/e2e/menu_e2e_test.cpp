@@ -59,11 +59,20 @@ RECT rectOf(HWND w) {
     return r;
 }
 
-void click(DWORD down, DWORD up) {
+// A press and release at a screen point. The point travels with the input itself: a pointer
+// only set before the input may not yet be where the input lands.
+void clickAt(POINT at, DWORD down, DWORD up) {
+    SetCursorPos(at.x, at.y);
+    const LONG dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    const LONG dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     INPUT input[2]{};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = down;
-    input[1].mi.dwFlags = up;
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = dx;
+        i.mi.dy = dy;
+    }
+    input[0].mi.dwFlags = down | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = up | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(2, input, sizeof(INPUT));
 }
 
@@ -122,16 +131,16 @@ protected:
     HWND openMenu() {
         const RECT r = rectOf(face);
         pointer = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        SetCursorPos(pointer.x, pointer.y);
-        click(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        clickAt(pointer, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
         return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
     }
     // Moves the pointer to a point of the menu given in twips and clicks there.
     void clickMenuAt(HWND menu, int x, int y) {
         const RECT r = rectOf(menu);
-        SetCursorPos(r.left + px(x), r.top + py(y));
+        const POINT at{r.left + px(x), r.top + py(y)};
+        SetCursorPos(at.x, at.y);
         pumpUntil(nullptr, 200);  // the button sees the pointer come
-        click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        clickAt(at, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     }
     bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kBoundMs); }
 
@@ -223,14 +232,12 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
 
     POINT title{px(2000), py(500)};
     ClientToScreen(about, &title);
-    SetCursorPos(title.x, title.y);
-    click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickAt(title, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
     POINT text{px(1500), py(1900)};
     ClientToScreen(about, &text);
-    SetCursorPos(text.x, text.y);
-    click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickAt(text, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(gone(about)) << "a click on the text closes it";
     EXPECT_TRUE(program.running());
 }

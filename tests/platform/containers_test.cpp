@@ -34,14 +34,7 @@ int px(int twips) { return platform::twipsToPixelsX(twips); }
 int py(int twips) { return platform::twipsToPixelsY(twips); }
 
 platform::FormDesign hostDesign() {
-    platform::FormDesign d;
-    d.border = platform::FormBorder::None;
-    d.showInTaskbar = false;
-    d.startUp = platform::StartUpPosition::Manual;
-    d.left = 1500;
-    d.top = 1500;
-    d.clientWidth = 4500;
-    d.clientHeight = 2250;
+    platform::FormDesign d = testing_support::borderlessHost(1500, 1500, 4500, 2250);
     d.backColor = kWhite;
     return d;
 }

@@ -1,10 +1,13 @@
 #include "platform/picture.h"
 
 #include "platform/errors.h"
+#include "platform/picture_file.h"
 #include "platform/surface.h"
 #include "support/test_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -104,6 +107,94 @@ TEST(Picture, BitmapMadeInMemoryCanBeDrawnAndSaved) {
     TempFolder dir;
     picture->save(dir.path() + L"\\mem.bmp");
     EXPECT_EQ(pixelOf(*platform::loadPicture(dir.path() + L"\\mem.bmp"), 2, 1), RGB(0xFF, 0, 0));
+}
+
+// A picture file kept between loads must still give what the file holds at every load.
+class PictureFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = dir.path() + L"\\Data";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        path = folder + L"\\Pic.vmp";
+    }
+    void put(uint32_t rgb) { writeFileBytes(path, testing_support::solidBmp(8, 6, rgb)); }
+    // A change made while the file is kept: the system reports it a moment later.
+    void change(const std::function<void()>& make) {
+        ASSERT_TRUE(testing_support::changeReported(folder, make)) << "the system reported no change";
+    }
+    COLORREF shown(platform::PictureFile& file) { return pixelOf(*file.load(), 4, 3); }
+
+    TempFolder dir;
+    std::wstring folder;
+    std::wstring path;
+};
+
+TEST_F(PictureFileTest, EveryKindOfReplacementShowsAtTheNextLoad) {
+    put(0x00FF0000);
+    platform::PictureFile file(path);
+    const auto first = file.load();
+    EXPECT_EQ(file.load(), first) << "an untouched file is not decoded again";
+    change([&] { put(0x00FF0000); });
+    EXPECT_EQ(file.load(), first) << "the same bytes written again are not decoded again";
+
+    struct Change {
+        const char* name;
+        uint32_t rgb;
+        std::function<void(uint32_t)> make;
+    };
+    const std::vector<Change> changes{
+        {"the same size, other pixels", 0x0000FF00, [&](uint32_t rgb) { put(rgb); }},
+        {"deleted, then written anew", 0x000000FF,
+         [&](uint32_t rgb) {
+             DeleteFileW(path.c_str());
+             put(rgb);
+         }},
+        {"another file renamed over it", 0x00FFFF00,
+         [&](uint32_t rgb) {
+             const std::wstring other = folder + L"\\new.tmp";
+             writeFileBytes(other, testing_support::solidBmp(8, 6, rgb));
+             MoveFileExW(other.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+         }},
+        {"written back as it first was", 0x00FF0000, [&](uint32_t rgb) { put(rgb); }},
+    };
+    for (const Change& c : changes) {
+        change([&] { c.make(c.rgb); });
+        EXPECT_EQ(shown(file), RGB(c.rgb >> 16, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF)) << c.name;
+    }
+}
+
+TEST_F(PictureFileTest, MissingFileFailsNamingItAtEveryLoadUntilItIsBack) {
+    put(0x00FF0000);
+    platform::PictureFile file(path);
+    file.load();
+    change([&] { DeleteFileW(path.c_str()); });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            file.load();
+            ADD_FAILURE() << "load " << attempt << " gave a picture of a file that is gone";
+        } catch (const platform::Error& e) {
+            EXPECT_NE(e.message().find(path), std::wstring::npos);
+        }
+    }
+    put(0x000000FF);
+    EXPECT_EQ(shown(file), RGB(0, 0, 0xFF));
+    change([&] { put(0x0000FF00); });
+    EXPECT_EQ(shown(file), RGB(0, 0xFF, 0)) << "changes are seen again after the file came back";
+}
+
+TEST_F(PictureFileTest, FolderDeletedAndMadeAgainIsFollowed) {
+    put(0x00FF0000);
+    platform::PictureFile file(path);
+    file.load();
+    change([&] { testing_support::removeTree(folder); });
+    EXPECT_THROW(file.load(), platform::Error);
+    // The folder's deletion completes once nothing holds it open any more.
+    EXPECT_EQ(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "the failed load let the folder go";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    put(0x0000FF00);
+    EXPECT_EQ(shown(file), RGB(0, 0xFF, 0));
+    change([&] { put(0x000000FF); });
+    EXPECT_EQ(shown(file), RGB(0, 0, 0xFF)) << "a change in the new folder";
 }
 
 }  // namespace

@@ -76,4 +76,15 @@ std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb) {
     return platform::encodeBmp(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), rgb));
 }
 
+bool changeReported(const std::wstring& folder, const std::function<void()>& change) {
+    constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
+    constexpr DWORD kBoundMs = 2000;
+    HANDLE watch = FindFirstChangeNotificationW(folder.c_str(), FALSE, kChanges);
+    change();
+    if (watch == INVALID_HANDLE_VALUE) return false;
+    const bool reported = WaitForSingleObject(watch, kBoundMs) == WAIT_OBJECT_0;
+    FindCloseChangeNotification(watch);
+    return reported;
+}
+
 }  // namespace testing_support

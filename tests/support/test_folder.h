@@ -1,6 +1,7 @@
 #pragma once
 // Files of a test: the Data folder beside the running program and temporary folders.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     std::wstring path() const;
     std::wstring file(const wchar_t* name) const { return path() + L"\\" + name; }
 };
+
+// Makes a change in a folder and waits (within a bound) until the system has reported it to
+// whatever watches the folder; false when no report came.
+bool changeReported(const std::wstring& folder, const std::function<void()>& change);
 
 // A picture file: a 24-bit bitmap of one colour.
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);

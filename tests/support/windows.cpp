@@ -2,7 +2,9 @@
 
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/surface.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace testing_support {
@@ -40,12 +42,8 @@ int screenPixelsOf(HWND w, COLORREF colour) {
     RECT r{};
     GetClientRect(w, &r);
     MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-    HDC screen = GetDC(nullptr);
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += GetPixel(screen, x, y) == colour;
-    ReleaseDC(nullptr, screen);
-    return n;
+    const std::vector<COLORREF> all = screenPixels(r);
+    return static_cast<int>(std::count(all.begin(), all.end(), colour));
 }
 
 std::wstring windowClass(HWND w) {
@@ -58,6 +56,18 @@ std::wstring windowText(HWND w) {
     wchar_t text[256] = {};
     GetWindowTextW(w, text, 256);
     return text;
+}
+
+platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight) {
+    platform::FormDesign d;
+    d.border = platform::FormBorder::None;
+    d.showInTaskbar = false;
+    d.startUp = platform::StartUpPosition::Manual;
+    d.left = left;
+    d.top = top;
+    d.clientWidth = clientWidth;
+    d.clientHeight = clientHeight;
+    return d;
 }
 
 COLORREF screenPixel(int x, int y) {
@@ -82,6 +92,19 @@ void pressKey(WORD vk, bool shift) {
     if (shift) push(VK_SHIFT, KEYEVENTF_KEYUP);
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
     pumpUntil(nullptr, 150);
+}
+
+std::vector<COLORREF> screenPixels(const RECT& r) {
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    platform::Surface copy(w, h, 0);
+    HDC screen = GetDC(nullptr);
+    BitBlt(copy.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> all;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) all.push_back(GetPixel(copy.dc(), x, y));
+    return all;
 }
 
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input

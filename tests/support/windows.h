@@ -1,9 +1,12 @@
 #pragma once
-// Real windows for tests: a stand-in taskbar and a look at the screen's pixels.
+// Real windows for tests: a stand-in taskbar, borderless hosts and a look at the screen's pixels.
+#include "platform/form.h"
+
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -21,7 +24,12 @@ public:
     HWND clock = nullptr;
 };
 
+// A borderless form outside the taskbar at a place of the screen, twips.
+platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
+
 COLORREF screenPixel(int x, int y);
+// The pixels of a screen rectangle, row by row, taken in one copy.
+std::vector<COLORREF> screenPixels(const RECT& r);
 
 // The pixels of a window's client area on the screen that equal a colour.
 int screenPixelsOf(HWND w, COLORREF colour);
