@@ -119,19 +119,13 @@ void PictureBox::setFontSize(float points) {
 void PictureBox::setBackColor(Color c) {
     if (c == backColor_) return;
     backColor_ = c;
-    showBackground();
+    invalidate();
 }
 
+// Without persistent drawing it shows at once; a kept drawing keeps it until the next clear.
 void PictureBox::setPicture(PicturePtr picture) {
     picture_ = std::move(picture);
-    showBackground();
-}
-
-// A new colour or picture shows at once; with persistent drawing it replaces what was drawn, as a
-// clear would, and the print position stays.
-void PictureBox::showBackground() {
-    if (surface_) askBackground();
-    else invalidate();
+    if (!surface_) invalidate();
 }
 
 void PictureBox::setToolTipText(const std::wstring& text) {
@@ -169,11 +163,7 @@ void PictureBox::cls() {
         UpdateWindow(hwnd());
         return;
     }
-    askBackground();
-}
-
-// Noted only; drawn when looked at, shown at the next paint or at once by a refresh.
-void PictureBox::askBackground() {
+    // Noted only; drawn when looked at, shown at the next paint or at once by a refresh.
     asked_.width = scaleWidth();
     asked_.height = scaleHeight();
     asked_.backColor = resolveColor(backColor_);

@@ -72,7 +72,8 @@ public:
     Color fillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
     Color backColor() const { return backColor_; }
-    // A new colour or picture shows at once, replacing what was drawn with persistent drawing.
+    // A new colour or picture shows at once without persistent drawing; a kept drawing keeps its
+    // own until the next clear.
     void setBackColor(Color c);
 
     const PicturePtr& picture() const { return picture_; }
@@ -126,9 +127,6 @@ protected:
 private:
     void create(HWND parent, const PictureBoxDesign& design);
     void applyFrame();
-    void showBackground();
-    // A cleared background in the box's colour and picture.
-    void askBackground();
     void paint();
     void drawLine(HDC dc, const PrintedLine& line);
     // Draws what cls and print asked for, unless the surface holds it already.

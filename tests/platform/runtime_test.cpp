@@ -172,14 +172,14 @@ TEST(PictureBox, RefusesAppearanceAndBorderStyleOutsideTheirValues) {
     platform::runIdleWork();
 }
 
-TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithPersistentDrawing) {
+TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithoutAClear) {
     SampleForm& form = sample();
-    auto& box = *form.box;
-    box.setBorderStyle(0);
+    platform::PictureBoxDesign d;
+    d.place = {0, 600, 3000, 600};
+    d.borderStyle = 0;
+    d.backColor = 0x00000080;
+    platform::PictureBox box(form, d);
     form.show();
-    box.setBackColor(0x00000080);
-    box.cls();
-    box.print(L"██████");
     testing_support::pumpUntil(nullptr, 100);
     RECT r{};
     GetWindowRect(box.hwnd(), &r);
