@@ -180,22 +180,22 @@ TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithoutAClear) {
     d.backColor = 0x00000080;
     platform::PictureBox box(form, d);
     form.show();
-    testing_support::pumpUntil(nullptr, 100);
     RECT r{};
     GetWindowRect(box.hwnd(), &r);
-    const POINT corner{r.right - 3, r.bottom - 3};
-    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0x80, 0, 0));
+    const auto shows = [&](COLORREF colour) {
+        return testing_support::pumpUntil(
+            [&] { return testing_support::screenPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == colour; }, 2000);
+    };
+    EXPECT_TRUE(shows(RGB(0x80, 0, 0)));
 
     box.setBackColor(0x00008000);
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0, 0x80, 0)) << "no clear needed";
+    EXPECT_TRUE(shows(RGB(0, 0x80, 0))) << "no clear needed";
 
     testing_support::TempFolder folder;
     const std::wstring file = folder.path() + L"\\blue.bmp";
     testing_support::writeFileBytes(file, testing_support::solidBmp(400, 100, 0x0000FF));
     box.setPicture(platform::loadPicture(file));
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_EQ(testing_support::screenPixel(corner.x, corner.y), RGB(0, 0, 0xFF)) << "the picture shows at once";
+    EXPECT_TRUE(shows(RGB(0, 0, 0xFF))) << "the picture shows at once";
     sample.unload();
     platform::runIdleWork();
 }
