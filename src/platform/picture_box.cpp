@@ -119,13 +119,36 @@ void PictureBox::setFontSize(float points) {
 void PictureBox::setBackColor(Color c) {
     if (c == backColor_) return;
     backColor_ = c;
-    invalidate();
+    newBackground();
 }
 
-// Without persistent drawing it shows at once; a kept drawing keeps it until the next clear.
 void PictureBox::setPicture(PicturePtr picture) {
+    // Pictures are never changed once made: the same one shows the same pixels.
+    if (picture == picture_) return;
     picture_ = std::move(picture);
-    if (!surface_) invalidate();
+    newBackground();
+}
+
+// A new back colour or picture shows at once. A kept drawing takes it under the lines printed on
+// it; drawing the steps do not tell of is erased, as a clear would.
+void PictureBox::newBackground() {
+    if (!surface_) {
+        invalidate();
+        return;
+    }
+    if (!asking_) {
+        if (keptKnown_) {
+            asked_ = kept_;
+        } else {
+            asked_ = DrawingSteps{};
+            asked_.width = scaleWidth();
+            asked_.height = scaleHeight();
+        }
+        asking_ = true;
+    }
+    asked_.backColor = resolveColor(backColor_);
+    asked_.picture = picture_;
+    drawingPending();
 }
 
 void PictureBox::setToolTipText(const std::wstring& text) {

@@ -72,8 +72,7 @@ public:
     Color fillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
     Color backColor() const { return backColor_; }
-    // A new colour or picture shows at once without persistent drawing; a kept drawing keeps its
-    // own until the next clear.
+    // A new colour or picture shows at once; a kept drawing keeps the lines printed on it.
     void setBackColor(Color c);
 
     const PicturePtr& picture() const { return picture_; }
@@ -131,6 +130,7 @@ private:
     void drawLine(HDC dc, const PrintedLine& line);
     // Draws what cls and print asked for, unless the surface holds it already.
     void drawAsked();
+    void newBackground();
     // Copies the whole surface to the window, with the drawn parts over it.
     void present();
     void keyEvent(const KeyHandler& handler, WPARAM key);

@@ -43,8 +43,8 @@ platform::FormInstance<BoxForm> boxForm;
 class Reference {
 public:
     Reference(int width, int height) : surface_(width, height, kBack) {}
-    void cls() {
-        surface_.fill(kBack);
+    void cls(COLORREF back = kBack) {
+        surface_.fill(back);
         y_ = 0;
     }
     void print(const wchar_t* text, float size, COLORREF color) {
@@ -79,6 +79,11 @@ std::vector<COLORREF> held(platform::PictureBox& box) {
     for (int y = 0; y < size.cy; ++y)
         for (int x = 0; x < size.cx; ++x) all.push_back(GetPixel(surface.dc(), x, y));
     return all;
+}
+
+platform::PicturePtr solidPicture(int width, int height, COLORREF color) {
+    platform::Surface surface(width, height, color);
+    return platform::Picture::fromBitmap(surface.copyBitmap());
 }
 
 struct Script {
@@ -144,7 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"colours changed after the clear", [](platform::PictureBox& b) {
                    b.cls(); b.setBackColor(kOther); b.print(L"10:00"); b.setForeColor(kOther); b.print(L"10:00");
                },
-               [](Reference& r) { r.cls(); r.print(L"10:00", 10, kText); r.print(L"10:00", 10, kOther); }},
+               [](Reference& r) { r.cls(kOther); r.print(L"10:00", 10, kText); r.print(L"10:00", 10, kOther); }},
+        Script{"a new back colour under what was printed", [](platform::PictureBox& b) {
+                   b.cls(); b.print(L"10:00"); b.setBackColor(kOther);
+               },
+               [](Reference& r) { r.cls(kOther); r.print(L"10:00", 10, kText); }},
+        Script{"a new picture under what was printed", [](platform::PictureBox& b) {
+                   b.cls(); b.print(L"10:00"); b.setPicture(solidPicture(b.scaleWidth(), b.scaleHeight(), kOther));
+               },
+               [](Reference& r) { r.cls(kOther); r.print(L"10:00", 10, kText); }},
+        Script{"a new back colour over drawing on the surface", [](platform::PictureBox& b) {
+                   b.surface()->fill(kText); b.setBackColor(kOther);
+               },
+               [](Reference& r) { r.cls(kOther); }},
         Script{"drawing on the surface, then the same time again", [](platform::PictureBox& b) {
                    b.surface()->fill(kOther); b.cls(); b.print(L"10:00");
                },
