@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 constexpr int kCyrillicCharset = 204;
-constexpr float kMaxFontPoints = 2160.0f;
 }  // namespace
 
 FontSpec defaultControlFont() { return FontSpec{L"MS Sans Serif", 8.25f, false, false, false, kCyrillicCharset}; }
@@ -37,16 +36,6 @@ void NativeControl::setFont(const FontSpec& spec) {
     font_ = std::move(next);
 }
 
-void NativeControl::setFontName(const std::wstring& name) { FontSpec f = font(); f.name = name; setFont(f); }
-void NativeControl::setFontBold(bool on) { FontSpec f = font(); f.bold = on; setFont(f); }
-void NativeControl::setFontItalic(bool on) { FontSpec f = font(); f.italic = on; setFont(f); }
-void NativeControl::setFontUnderline(bool on) { FontSpec f = font(); f.underline = on; setFont(f); }
-void NativeControl::setFontSize(float points) {
-    if (points > kMaxFontPoints) failInvalidValue(L"FontSize = " + std::to_wstring(points));
-    FontSpec f = font();
-    f.size = points;
-    setFont(f);
-}
 
 bool NativeControl::onCommand(UINT message, WPARAM wParam, int code, const std::function<void()>& handler,
                               LRESULT& result) {

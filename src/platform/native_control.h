@@ -6,6 +6,7 @@
 // event of its own, a handler that a set from code runs is called inside that set.
 #include "platform/control.h"
 #include "platform/font.h"
+#include "platform/font_properties.h"
 #include "platform/geometry.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ struct NativeDesign {
     FontSpec font = defaultControlFont();
 };
 
-class NativeControl : public Control {
+class NativeControl : public Control, public FontProperties<NativeControl> {
 public:
     ~NativeControl() override;
 
@@ -31,11 +32,6 @@ public:
 
     const FontSpec& font() const { return font_.spec(); }
     void setFont(const FontSpec& spec);
-    void setFontName(const std::wstring& name);
-    void setFontSize(float points);
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
 
 protected:
     NativeControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const NativeDesign& design);

@@ -104,17 +104,6 @@ void PictureBox::setFont(const FontSpec& font) {
     font_.set(font);
 }
 
-void PictureBox::setFontName(const std::wstring& name) { FontSpec f = font(); f.name = name; setFont(f); }
-void PictureBox::setFontBold(bool on) { FontSpec f = font(); f.bold = on; setFont(f); }
-void PictureBox::setFontItalic(bool on) { FontSpec f = font(); f.italic = on; setFont(f); }
-void PictureBox::setFontUnderline(bool on) { FontSpec f = font(); f.underline = on; setFont(f); }
-void PictureBox::setFontSize(float points) {
-    // Sizes of 0 or less give the face's default size; beyond 2160 points no font is made.
-    if (points > kMaxFontPoints) failInvalidValue(L"FontSize = " + std::to_wstring(points));
-    FontSpec f = font();
-    f.size = points;
-    setFont(f);
-}
 
 void PictureBox::setBackColor(Color c) {
     if (c == backColor_) return;

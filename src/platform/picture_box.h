@@ -8,6 +8,7 @@
 #include "platform/control.h"
 #include "platform/drawing_steps.h"
 #include "platform/font.h"
+#include "platform/font_properties.h"
 #include "platform/geometry.h"
 #include "platform/lightweight.h"
 #include "platform/part_container.h"
@@ -25,9 +26,6 @@ namespace platform {
 
 class Form;
 
-// The largest font size a picture box takes, points.
-constexpr float kMaxFontPoints = 2160.0f;
-
 struct PictureBoxDesign {
     TwipsRect place;
     int appearance = 1;   // 0 flat, 1 3-D
@@ -43,7 +41,7 @@ struct PictureBoxDesign {
     bool visible = true;
 };
 
-class PictureBox : public Control, public PartContainer {
+class PictureBox : public Control, public PartContainer, public FontProperties<PictureBox> {
 public:
     // As the events carry them, like a drawn part's: by reference.
     using MouseHandler = InputLightweight::MouseHandler;
@@ -61,11 +59,6 @@ public:
 
     const FontSpec& font() const { return font_.spec(); }
     void setFont(const FontSpec& font);
-    void setFontName(const std::wstring& name);
-    void setFontSize(float points);
-    void setFontBold(bool on);
-    void setFontItalic(bool on);
-    void setFontUnderline(bool on);
 
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color c) { foreColor_ = c; }
