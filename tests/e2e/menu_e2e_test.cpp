@@ -107,8 +107,9 @@ protected:
         face = program.waitForFace(kStartTimeout);
         ASSERT_NE(face, nullptr);
         const RECT r = rectOf(face);
-        // Right of the time, where only the picture shows.
-        facePoint = POINT{r.right - 4, r.bottom - 4};
+        // Right of the time, where only the picture shows, and above the pointer that opens the
+        // menu: the face's tooltip shows below it.
+        facePoint = POINT{r.right - 4, r.top + 4};
         ASSERT_TRUE(faceShows(kFirstPicture));
         // The About box is made once the menu's load handler has placed it.
         ASSERT_NE(program.waitForWindow(isAboutBox, kBoundMs), nullptr) << "the start-up loads the About box";
