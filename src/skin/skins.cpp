@@ -21,18 +21,16 @@ constexpr size_t kSkinRecordNumber = 1;
 [[noreturn]] void refuseSetting(const std::wstring& words) {
     throw platform::Error(L"Data.dat: " + words + L"\n" + dataFilePath());
 }
-}  // namespace
 
-std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
-std::wstring pictureFilePath() { return platform::appFolder() + L"\\Data\\Pic.vmp"; }
-
-namespace {
 // Read and decoded again only after a change in its folder.
 platform::PicturePtr loadBackgroundPicture() {
     static platform::PictureFile file(pictureFilePath());
     return file.load();
 }
 }  // namespace
+
+std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
+std::wstring pictureFilePath() { return platform::appFolder() + L"\\Data\\Pic.vmp"; }
 
 void LoadSkin() {
     {
