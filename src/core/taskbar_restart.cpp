@@ -11,29 +11,18 @@
 namespace core {
 namespace {
 
-void rebuildLostFace();
-void attachToNewTaskbar();
-
-platform::TaskbarWatch& taskbarWatch() {
-    static std::unique_ptr<platform::TaskbarWatch> watch;
-    if (!watch) {
-        watch = std::make_unique<platform::TaskbarWatch>();
-        watch->onLost = rebuildLostFace;
-        watch->onTaskbarCreated = attachToNewTaskbar;
-    }
-    return *watch;
-}
-
 // As a start without a taskbar: the look read again, the face top-level at Left, Top. Nothing
 // is saved, and the other forms stay as they are.
 void rebuildLostFace() {
-    // A face unloaded by the program itself is no loss.
-    if (!frmMain.loaded() || !frmMain().windowLost()) return;
     frmMain.unload();
     frmMain().show();
     skin::LoadSkin();
     DrawTime(*frmMain().Picture1);
-    followTaskbar();
+}
+
+// Whatever face there is now: one the program unloaded itself is no loss.
+void checkFace() {
+    if (frmMain.loaded() && frmMain().windowLost()) rebuildLostFace();
 }
 
 void attachToNewTaskbar() {
@@ -43,6 +32,12 @@ void attachToNewTaskbar() {
 
 }  // namespace
 
-void followTaskbar() { taskbarWatch().watch(frmMain().hwnd()); }
+void followTaskbar() {
+    static std::unique_ptr<platform::TaskbarWatch> watch;
+    if (watch) return;
+    watch = std::make_unique<platform::TaskbarWatch>();
+    watch->onPoll = checkFace;
+    watch->onTaskbarCreated = attachToNewTaskbar;
+}
 
 }  // namespace core

@@ -2,9 +2,9 @@
 
 namespace core {
 
-// Keeps the clock face through restarts of the taskbar: a face that went with its taskbar is
-// built again as a top-level window, and a taskbar that announces itself takes a top-level
-// face in. StartClock calls it for the face it built.
+// Keeps the clock face through restarts of the taskbar, from the first call on: whatever face is
+// loaded, one that went with its taskbar is built again as a top-level window, and a taskbar that
+// announces itself takes a top-level face in. StartClock calls it.
 void followTaskbar();
 
 }  // namespace core

@@ -14,27 +14,16 @@ TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarC
     createOwn(kWatchClass, WS_POPUP, WS_EX_TOOLWINDOW, nullptr, RECT{});
     // Run as administrator, the program still hears the user's shell.
     ChangeWindowMessageFilterEx(hwnd(), taskbarCreated_, MSGFLT_ALLOW, nullptr);
-    poll_ = std::make_unique<Timer>(*this, TimerDesign{kPollMs, false});
-    poll_->onTick = [this] { checkWatched(); };
+    poll_ = std::make_unique<Timer>(*this, TimerDesign{kPollMs, true});
+    poll_->onTick = [this] { if (onPoll) onPoll(); };
 }
 
 TaskbarWatch::~TaskbarWatch() = default;
 
-void TaskbarWatch::watch(HWND window) {
-    watched_ = window;
-    poll_->setEnabled(window != nullptr);
-}
-
-void TaskbarWatch::checkWatched() {
-    if (!watched_ || IsWindow(watched_)) return;
-    watch(nullptr);
-    if (onLost) onLost();
-}
-
 LRESULT TaskbarWatch::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
         runEvent([this] {
-            checkWatched();
+            if (onPoll) onPoll();
             if (onTaskbarCreated) onTaskbarCreated();
         });
         return 0;

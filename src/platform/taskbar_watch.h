@@ -1,10 +1,11 @@
 #pragma once
-// Hears of the shell's taskbar for a window the program put inside it. The taskbar belongs to
-// another process: when that process ends, the window inside it goes with it, and the window's
-// own thread may hear nothing of it (Wine says nothing), so a short timer looks for it. A new
-// taskbar announces itself with the registered message "TaskbarCreated", which the shell sends
-// to top-level windows only; the watch is a hidden top-level window of its own so that it always
-// hears it.
+// Hears of the shell's taskbar for the program. The taskbar belongs to another process: when that
+// process ends, a window the program put inside it goes with it, and the window's own thread may
+// hear nothing of it (Wine says nothing), so a short poll lets the owner look. A new taskbar
+// announces itself with the registered message "TaskbarCreated", which the shell sends to
+// top-level windows only; the watch is a hidden top-level window of its own so that it always
+// hears it. The watch keeps no window of its own to look at: the owner looks at what it has now
+// on every poll, so no order of calls can leave a window unwatched.
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -18,11 +19,8 @@ public:
     TaskbarWatch();
     ~TaskbarWatch() override;
 
-    // The window whose loss is reported, once; null watches nothing.
-    void watch(HWND window);
-
-    // The watched window is gone. Reported before an announcement that finds it gone.
-    std::function<void()> onLost;
+    // Every poll, while the watch lives, and first thing on an announcement.
+    std::function<void()> onPoll;
     // A taskbar announced itself.
     std::function<void()> onTaskbarCreated;
 
@@ -30,10 +28,7 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void checkWatched();
-
     UINT taskbarCreated_;
-    HWND watched_ = nullptr;
     std::unique_ptr<Timer> poll_;
 };
 

@@ -100,6 +100,27 @@ TEST_F(TaskbarRestart, AnnouncementWhileInALiveClockChangesNothing) {
     SetParent(window, nullptr);
 }
 
+// The watch follows whatever face is loaded, not the face it was last told of: a face built
+// afresh by other code is kept through its taskbar's loss too.
+TEST_F(TaskbarRestart, AFaceBuiltAfterTheWatchStartedIsKeptToo) {
+    auto bar = std::make_unique<StandInTaskbar>(kTray, kNotify, kClock);
+    startedFace();
+    core::frmMain.unload();
+    platform::runIdleWork();
+    loadFace();
+    core::frmMain().show();
+    core::AttachToTaskbar(core::frmMain(), 0);
+    HWND second = core::frmMain().hwnd();
+    ASSERT_EQ(parentOf(second), bar->clock);
+
+    bar.reset();
+    ASSERT_FALSE(IsWindow(second));
+    ASSERT_TRUE(testing_support::pumpUntil([] { return IsWindow(core::frmMain().hwnd()); }, kBackTimeout))
+        << "the face built later was not watched";
+    EXPECT_TRUE(core::frmMain().topLevel());
+    EXPECT_TRUE(core::frmMain().visible());
+}
+
 TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {
     startedFace();
     core::frmMain.unload();
