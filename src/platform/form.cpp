@@ -30,8 +30,12 @@ DWORD exStyleOf(const FormDesign& d) {
     DWORD ex = d.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
     if (d.border == FormBorder::FixedDialog) ex |= WS_EX_DLGMODALFRAME;
     if (d.dialogKeys) ex |= WS_EX_CONTROLPARENT;
+    if (!d.takesActivation) ex |= WS_EX_NOACTIVATE;
     return ex;
 }
+
+// The form whose Activate ran last, while it is shown.
+HWND lastActivated = nullptr;
 
 // The dialog form whose keyboard navigation a message belongs to, or null.
 HWND dialogOf(const MSG& msg) {
@@ -78,18 +82,29 @@ void Form::load(std::function<void()> requestUnload) {
     onLoad();
 }
 
+void Form::activated(HWND form) {
+    auto* target = dynamic_cast<Form*>(Window::fromHandle(form));
+    if (!target || form == lastActivated || GetActiveWindow() != form || !IsWindowVisible(form)) return;
+    lastActivated = form;
+    target->onActivate();
+}
+
 void Form::unloadNow() {
     onUnload();
     destroyWindow();
 }
 
-// ShowWindow answers whether the window was visible before: the controls inside hear only of a
-// change (the clock face is shown again on every tick).
+// The clock face is shown again on every tick: a form shown already is left as it is, and the
+// controls inside hear only of a change.
 void Form::show() {
-    if (!ShowWindow(hwnd(), SW_SHOW)) visibilityChangedBelow();
+    if (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) return;
+    ShowWindow(hwnd(), design_.takesActivation ? SW_SHOW : SW_SHOWNA);
+    visibilityChangedBelow();
 }
 
+// Shown again, it becomes the active form anew.
 void Form::hide() {
+    if (hwnd() == lastActivated) lastActivated = nullptr;
     if (ShowWindow(hwnd(), SW_HIDE)) visibilityChangedBelow();
 }
 
@@ -177,10 +192,14 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // (a form shown from a handler becomes active when that handler is done).
             if (LOWORD(wParam) != WA_INACTIVE) {
                 const HWND self = hwnd();
-                deferToLoop([self] {
-                    if (auto* form = dynamic_cast<Form*>(Window::fromHandle(self))) form->onActivate();
-                });
+                deferToLoop([self] { activated(self); });
             }
+            break;
+        case WM_MOUSEACTIVATE:
+            if (!design_.takesActivation) return MA_NOACTIVATE;
+            break;
+        case WM_DESTROY:
+            if (hwnd() == lastActivated) lastActivated = nullptr;
             break;
         case WM_CLOSE:
             runEvent([this] { if (requestUnload_) requestUnload_(); });

@@ -39,6 +39,9 @@ struct FormDesign {
     // A dialog of native controls: Tab and Shift+Tab move among them, into frames too, and
     // Space, Enter and the arrow keys act on them as in any Windows dialog.
     bool dialogKeys = false;
+    // False for a form that is never the active window: shown, or clicked, it leaves the
+    // activation where it is.
+    bool takesActivation = true;
 };
 
 // Delivers one message of the queue as the event loop does.
@@ -90,10 +93,15 @@ protected:
     virtual void createControls() {}
     virtual void onLoad() {}
     virtual void onUnload() {}
+    // Runs when the form has become the program's active form: after the handler that activated
+    // it, and only if by then it is visible, still active, and another form (or none) was the
+    // last to be activated. Activations that come and go within one handler, of a hidden form,
+    // or back from another program or a dialog, are no such change.
     virtual void onActivate() {}
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static void activated(HWND form);
     RECT windowRect() const;
     void placeWindow(int x, int y, int cx, int cy);
     void layoutAligned();

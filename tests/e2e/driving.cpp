@@ -18,13 +18,6 @@ std::vector<HWND> descendants(HWND root) {
     return all;
 }
 
-void sendButton(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 }  // namespace
 
 HWND descendantWithText(HWND root, const wchar_t* cls, const std::wstring& text) {
@@ -51,12 +44,11 @@ void clickWindow(HWND w, bool right) {
     // Moved there from elsewhere, as a hand would: the window sees the pointer arrive.
     SetCursorPos(r.left - 1, r.top - 1);
     pumpUntil(nullptr, 50);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(middle.x, middle.y);
     pumpUntil(nullptr, 50);
-    sendButton(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    pumpUntil(nullptr, 50);
-    sendButton(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    pumpUntil(nullptr, 50);
+    clickAt(middle, right);
+    pumpUntil(nullptr, 100);
 }
 
 }  // namespace testing_support

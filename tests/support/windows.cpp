@@ -77,6 +77,22 @@ COLORREF screenPixel(int x, int y) {
     return c;
 }
 
+void clickAt(POINT at, bool right) {
+    SetCursorPos(at.x, at.y);
+    const LONG dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    const LONG dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    INPUT input[2]{};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = dx;
+        i.mi.dy = dy;
+    }
+    const DWORD where = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[0].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    input[1].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    SendInput(2, input, sizeof(INPUT));
+}
+
 void pressKey(WORD vk, bool shift) {
     std::vector<INPUT> in;
     auto push = [&](WORD k, DWORD flags) {

@@ -37,6 +37,11 @@ int screenPixelsOf(HWND w, COLORREF colour);
 std::wstring windowClass(HWND w);
 std::wstring windowText(HWND w);
 
+// Presses and releases a mouse button at a screen point, through the input queue. The point
+// travels with the input itself: a pointer only set before the input may not yet be where the
+// input lands.
+void clickAt(POINT at, bool right = false);
+
 // Presses and releases a key (with Shift held when asked) through the input queue, then lets
 // the messages it made be handled.
 void pressKey(WORD vk, bool shift = false);
