@@ -64,7 +64,7 @@ void FrmMain::onLoad() {
 
 void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {
     if (button != platform::kRightButton) return;
-    menu::frmMenu().show();
+    menu::frmMenu().showAtPointer();
     tmrTime->setEnabled(false);
 }
 

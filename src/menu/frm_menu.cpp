@@ -133,15 +133,29 @@ void FrmMenu::createButtons() {
 }
 
 void FrmMenu::onLoad() {
+    placeAtPointer();
+    showToday();
+    LoadCaptions();
+}
+
+// A menu loaded hidden a while ago (at start-up, after a commit) was placed where the pointer
+// was then, with that day's date.
+void FrmMenu::showAtPointer() {
+    placeAtPointer();
+    showToday();
+    show();
+}
+
+void FrmMenu::placeAtPointer() {
     POINT pointer{};
     platform::win::GetCursorPos(pointer);
     const int width = scaleWidthPixels();
     const int height = scaleHeightPixels();
     const POINT origin = menuOrigin(pointer, width, height);
     platform::win::SetWindowPos(hwnd(), HWND_TOP, origin.x, origin.y, width, height, SWP_NOSIZE);
-    lblDate->setText(platform::dateText());
-    LoadCaptions();
 }
+
+void FrmMenu::showToday() { lblDate->setText(platform::dateText()); }
 
 void FrmMenu::onUnload() { core::frmMain().tmrTime->setEnabled(true); }
 
@@ -153,7 +167,7 @@ void FrmMenu::tmr_Timer() {
     if (pointerLeftMenu(r, pointer)) frmMenu.unload();
 }
 
-void FrmMenu::tmrDate_Timer() { lblDate->setText(platform::dateText()); }
+void FrmMenu::tmrDate_Timer() { showToday(); }
 
 void FrmMenu::oxSett_Click() {
     core::frmMain().tmrTime->setEnabled(false);

@@ -40,6 +40,9 @@ public:
     std::unique_ptr<platform::Timer> tmr;
     std::unique_ptr<platform::Timer> tmrDate;
 
+    // Shows the menu above and to the left of the pointer, with today's date.
+    void showAtPointer();
+
     void tmr_Timer();
     void tmrDate_Timer();
     void oxSett_Click();
@@ -52,6 +55,8 @@ protected:
     void onUnload() override;
 
 private:
+    void placeAtPointer();
+    void showToday();
     void createDrawnParts();
     void createButtons();
 };

@@ -2,6 +2,7 @@
 // seen in the preview, then OK, Apply, Cancel, the close button, a picture, and a Data.dat that
 // cannot be written.
 #include "e2e/driving.h"
+#include "e2e/editor_road.h"
 #include "e2e/program.h"
 #include "platform/picture.h"
 #include "support/system_dialogs.h"
@@ -73,28 +74,8 @@ protected:
 
     // Right click on the face, then Options on the menu.
     void openEditor() {
-        // The menu loaded hidden at start-up stays until the pointer leaves it upwards or
-        // sideways; a right click before that would show it where it was loaded.
-        SetCursorPos(0, 0);
-        ASSERT_TRUE(pumpUntil([&] {
-            for (HWND w : program.windows())
-                if (windowText(w) == L"frmMenu") return false;
-            return true;
-        }, kBoundMs)) << "the hidden menu did not go";
-        clickWindow(face, true);
-        HWND menu = nullptr;
-        ASSERT_TRUE(pumpUntil([&] {
-            for (HWND w : program.windows())
-                if (w != face && windowClass(w) == L"VesmiraForm" && IsWindowVisible(w) && windowText(w) != L"SkinEdit")
-                    menu = w;
-            return menu != nullptr;
-        }, kBoundMs)) << "no popup menu";
-        HWND options = descendantAt(menu, menu, L"VesmiraUserControl", {720, 1560, 1575, 255});
-        ASSERT_NE(options, nullptr) << "no Options button";
-        clickWindow(options);
-        editor = program.waitForWindow(L"SkinEdit", kBoundMs);
-        ASSERT_NE(editor, nullptr) << "Options showed no editor";
-        pumpUntil(nullptr, 300);
+        editor = testing_support::openEditor(program, face);
+        ASSERT_NE(editor, nullptr);
     }
     HWND control(const wchar_t* cls, const std::wstring& caption) const {
         HWND w = descendantWithText(editor, cls, caption);

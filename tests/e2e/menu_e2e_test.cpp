@@ -1,4 +1,6 @@
 // The popup menu and the About box of the real program, driven through the real pointer.
+#include "e2e/driving.h"
+#include "e2e/editor_road.h"
 #include "e2e/program.h"
 #include "platform/clock.h"
 #include "platform/font.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+using testing_support::clickAt;
+using testing_support::isMenu;
 using testing_support::Program;
 using testing_support::pumpUntil;
 
@@ -45,35 +49,12 @@ std::wstring classOf(HWND w) {
     return name;
 }
 
-bool isMenu(HWND w) {
-    wchar_t text[32] = {};
-    GetWindowTextW(w, text, 32);
-    return classOf(w) == L"VesmiraForm" && std::wstring(text) == L"frmMenu";
-}
-
 bool isAboutBox(HWND w) { return classOf(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_STYLE) & WS_DLGFRAME); }
 
 RECT rectOf(HWND w) {
     RECT r{};
     GetWindowRect(w, &r);
     return r;
-}
-
-// A press and release at a screen point. The point travels with the input itself: a pointer
-// only set before the input may not yet be where the input lands.
-void clickAt(POINT at, DWORD down, DWORD up) {
-    SetCursorPos(at.x, at.y);
-    const LONG dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    const LONG dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    INPUT input[2]{};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = dx;
-        i.mi.dy = dy;
-    }
-    input[0].mi.dwFlags = down | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].mi.dwFlags = up | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(2, input, sizeof(INPUT));
 }
 
 // How many pixels of a screen rectangle differ from `text` drawn there as the menu draws its
@@ -132,7 +113,7 @@ protected:
     HWND openMenu() {
         const RECT r = rectOf(face);
         pointer = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        clickAt(pointer, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+        clickAt(pointer, true);
         return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
     }
     // Moves the pointer to a point of the menu given in twips and clicks there.
@@ -141,7 +122,7 @@ protected:
         const POINT at{r.left + px(x), r.top + py(y)};
         SetCursorPos(at.x, at.y);
         pumpUntil(nullptr, 200);  // the button sees the pointer come
-        clickAt(at, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        clickAt(at);
     }
     bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kBoundMs); }
 
@@ -216,6 +197,65 @@ TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSideway
     EXPECT_TRUE(clockRuns(kSecondPicture)) << "and the clock goes on";
 }
 
+// Where the hidden menu was loaded (at start-up, or by the rebuild after Apply) and where the
+// face is right-clicked before it has unloaded itself: the menu opens at the click.
+struct MenuPlaceCase {
+    const char* name;
+    POINT (*startUp)(const RECT& face);
+    POINT (*click)(const RECT& face);
+    bool afterApply;
+};
+
+// The face's place as the look puts it, before it is on the screen.
+RECT plannedFace() {
+    const skin::SkinRecord l = look();
+    const int x = px(l.Left), y = py(l.Top);
+    return RECT{x, y, x + px(l.Width), y + py(l.Height)};
+}
+
+class MenuPlace : public MenuEndToEnd, public testing::WithParamInterface<MenuPlaceCase> {};
+
+TEST_P(MenuPlace, ARightClickOpensTheMenuAtThePointerWithTodaysDate) {
+    const MenuPlaceCase& c = GetParam();
+    start(c.startUp(plannedFace()));
+    const RECT placed = rectOf(face), planned = plannedFace();
+    ASSERT_TRUE(EqualRect(&placed, &planned));
+    if (c.afterApply) {
+        const HWND editor = testing_support::openEditor(program, face);
+        ASSERT_NE(editor, nullptr);
+        testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Применить"));
+        ASSERT_TRUE(gone(face)) << "Apply rebuilds the face";
+        face = program.waitForFace(kBoundMs);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(program.waitForWindow(isMenu, 0), nullptr) << "the rebuild loaded a hidden menu";
+    }
+    pointer = c.click(rectOf(face));
+    clickAt(pointer, true);
+    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    const RECT r = rectOf(menu);
+    EXPECT_EQ(r.right, pointer.x) << "its right edge at the pointer";
+    EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
+    EXPECT_EQ(r.right - r.left, px(2415));
+    const RECT date{r.left + px(720), r.top + py(960), r.left + px(720 + 1575), r.top + py(960 + 255)};
+    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kBoundMs)) << "today's date";
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MenuPlace,
+    testing::Values(
+        MenuPlaceCase{"StartedStraightAboveTheFace", [](const RECT& f) { return POINT{f.left + 30, f.top - 300}; },
+                      [](const RECT& f) { return POINT{f.left + 30, f.top + 15}; }, false},
+        MenuPlaceCase{"StartedBelowTheFaceInTheMenusColumn",
+                      [](const RECT& f) { return POINT{f.right - 10, f.bottom + 150}; },
+                      [](const RECT& f) { return POINT{f.right - 10, f.top + 10}; }, false},
+        MenuPlaceCase{"StartedFarAway", [](const RECT&) { return POINT{5, 5}; },
+                      [](const RECT& f) { return POINT{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }, false},
+        MenuPlaceCase{"LeftByApply", [](const RECT&) { return POINT{5, 5}; },
+                      [](const RECT& f) { return POINT{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }, true}),
+    [](const testing::TestParamInfo<MenuPlaceCase>& i) { return std::string(i.param.name); });
+
 TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     start({5, 5});
     dismissStartUpMenu();
@@ -233,12 +273,12 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
 
     POINT title{px(2000), py(500)};
     ClientToScreen(about, &title);
-    clickAt(title, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickAt(title);
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
     POINT text{px(1500), py(1900)};
     ClientToScreen(about, &text);
-    clickAt(text, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+    clickAt(text);
     EXPECT_TRUE(gone(about)) << "a click on the text closes it";
     EXPECT_TRUE(program.running());
 }

@@ -67,7 +67,7 @@ std::vector<HWND> Program::windows() const {
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (windowClass(w) == L"VesmiraForm" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1" && IsWindowVisible(w)) return w;
         return nullptr;
     }, milliseconds);
 }

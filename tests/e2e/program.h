@@ -33,7 +33,7 @@ public:
     bool running() const { return process_.running(); }
     std::optional<DWORD> waitForExit(unsigned milliseconds) const { return process_.waitForExit(milliseconds); }
 
-    // The clock face: the program's visible form window, wherever it is parented.
+    // The clock face: the program's visible form window captioned "Form1", wherever it is parented.
     HWND waitForFace(unsigned milliseconds) const;
     // A message box of the program titled "Vesmira".
     HWND waitForMessageBox(unsigned milliseconds) const;

@@ -241,4 +241,36 @@ TEST_F(MenuTest, ARightClickOnTheFaceShowsTheMenuAtThePointerAndStopsTheClock) {
     EXPECT_TRUE(face.tmrTime->enabled()) << "the unload starts the clock";
 }
 
+TEST_F(MenuTest, ARightClickShowsAMenuLoadedEarlierAtThePointerWithTodaysDate) {
+    struct Case {
+        POINT loadedAt;
+        POINT clickedAt;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{650, 300}, {650, 615}, "loaded straight above the point of the click"},
+        {{1000, 700}, {400, 900}, "loaded elsewhere"},
+        {{900, 600}, {900, 600}, "loaded at the same point"},
+    };
+    auto& face = core::frmMain();
+    face.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::setNowForTest(testing_support::at(23, 59, 59, 21));
+        const auto& m = menuAt(c.loadedAt);
+        ASSERT_FALSE(m.visible());
+        platform::setNowForTest(testing_support::at(0, 0, 30, 22));
+        platform::win::setCursorPosForTest(c.clickedAt);
+        SendMessageW(face.Picture1->hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+        EXPECT_TRUE(m.visible());
+        const RECT r = windowRect(m.hwnd());
+        EXPECT_EQ(r.right, c.clickedAt.x);
+        EXPECT_EQ(r.bottom, c.clickedAt.y - 20);
+        EXPECT_EQ(r.right - r.left, px(2415)) << "the size stays";
+        EXPECT_EQ(m.lblDate->text(), platform::shortDateText(testing_support::at(0, 0, 30, 22))) << "today's date";
+        menu::frmMenu.unload();
+        platform::runIdleWork();
+    }
+}
+
 }  // namespace
