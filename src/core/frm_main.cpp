@@ -24,6 +24,9 @@ platform::FormDesign design() {
     d.backColor = platform::systemColor(kHighlightColorIndex);
     d.foreColor = platform::systemColor(kInactiveCaptionTextColorIndex);
     d.startUp = platform::StartUpPosition::Manual;
+    // Built and shown while the user works in another form (the editor's commit): it must not
+    // take the activation from it.
+    d.takesActivation = false;
     return d;
 }
 

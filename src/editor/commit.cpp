@@ -46,6 +46,9 @@ void FrmEdit::Command4_Click() {
     core::frmMain().tmrTime->setEnabled(true);
 }
 
-void FrmEdit::Command5_Click() { ApplyChanges(); }
+// The rebuilt face ticks, as after OK.
+void FrmEdit::Command5_Click() {
+    if (ApplyChanges()) core::frmMain().tmrTime->setEnabled(true);
+}
 
 }  // namespace editor

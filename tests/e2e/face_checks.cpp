@@ -3,7 +3,10 @@
 #include "platform/screen.h"
 #include "support/windows.h"
 
+#include <commctrl.h>
+
 #include <cstdlib>
+#include <vector>
 
 namespace testing_support {
 
@@ -26,6 +29,61 @@ RECT placeInParent(HWND hwnd) {
     GetWindowRect(hwnd, &r);
     MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
     return r;
+}
+
+namespace {
+
+struct Finding {
+    DWORD pid;
+    std::vector<HWND> tips;
+};
+
+BOOL CALLBACK findTips(HWND w, LPARAM p) {
+    auto* f = reinterpret_cast<Finding*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == f->pid && lstrcmpiW(windowClass(w).c_str(), TOOLTIPS_CLASSW) == 0) f->tips.push_back(w);
+    return TRUE;
+}
+
+// What a tooltip is asked with, and where it answers, in the other process's memory.
+struct Asking {
+    TTTOOLINFOW info;
+    wchar_t text[256];
+};
+
+}  // namespace
+
+std::wstring toolTipOf(DWORD pid, HWND face) {
+    const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    Finding found{pid, {}};
+    EnumWindows(findTips, reinterpret_cast<LPARAM>(&found));
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process || !picture1) {
+        if (process) CloseHandle(process);
+        return {};
+    }
+    auto* remote = static_cast<Asking*>(VirtualAllocEx(process, nullptr, sizeof(Asking), MEM_COMMIT, PAGE_READWRITE));
+    std::wstring text;
+    for (HWND tip : found.tips) {
+        Asking ask{};
+        ask.info.cbSize = sizeof(ask.info);
+        ask.info.hwnd = face;
+        ask.info.uId = reinterpret_cast<UINT_PTR>(picture1);
+        ask.info.lpszText = remote->text;
+        DWORD_PTR answer = 0;
+        Asking back{};
+        if (remote && WriteProcessMemory(process, remote, &ask, sizeof(ask), nullptr) &&
+            SendMessageTimeoutW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 2000, &answer) &&
+            ReadProcessMemory(process, remote, &back, sizeof(back), nullptr) && back.text[0]) {
+            back.text[255] = L'\0';
+            text = back.text;
+            break;
+        }
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return text;
 }
 
 Colours sample(const RECT& r, COLORREF background, COLORREF text) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace testing_support {
 
 // Yellow bold Arial on dark blue, 120 x 40 pixels at (100, 80), in twips at the screen's
@@ -18,6 +20,10 @@ struct Colours {
     int text = 0;
     int other = 0;
 };
+
+// The text of the face's tooltip as the program's tooltip window holds it, read across into this
+// process; empty when it has none.
+std::wstring toolTipOf(DWORD pid, HWND face);
 
 // Pixels of a screen rectangle: the face's background, near its text colour, or neither.
 Colours sample(const RECT& r, COLORREF background, COLORREF text);

@@ -52,26 +52,32 @@ TEST_F(Commit, OkWritesTheEditedFieldsKeepsTheRestAndRebuildsTheFace) {
     EXPECT_TRUE(editor::frmEdit.loaded()) << "and keeps it loaded";
     EXPECT_NE(core::frmMain().hwnd(), oldFace) << "a fresh clock face";
     EXPECT_TRUE(core::frmMain().visible());
+    // What the commit's showing of the new face left queued (activations among them) runs first.
+    testing_support::pumpUntil(nullptr, 300);
     EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "OK starts the clock again";
     EXPECT_FALSE(core::frmMain().Picture1->font().bold) << "the face has the new look";
     EXPECT_TRUE(core::frmMain().Picture1->font().italic);
     EXPECT_EQ(core::frmMain().Picture1->font().size, 13.0f);
 }
 
-TEST_F(Commit, ApplyTwiceWritesTheSameRecordTwiceAndLeavesTheClockStopped) {
+TEST_F(Commit, ApplyTwiceWritesTheSameRecordTwiceAndTheRebuiltClockRuns) {
     editor::FrmEdit& e = loadWithTail();
     e.show();
+    ASSERT_TRUE(testing_support::pumpUntil([] { return !core::frmMain().tmrTime->enabled(); }, 3000))
+        << "the active editor stops the clock";
     e.Command2_Click();
     SendMessageW(e.Command5->hwnd(), BM_CLICK, 0, 0);
     const std::vector<uint8_t> first = stored();
     const HWND firstFace = core::frmMain().hwnd();
     EXPECT_TRUE(e.visible()) << "Apply leaves the editor open";
-    EXPECT_FALSE(core::frmMain().tmrTime->enabled());
+    testing_support::pumpUntil(nullptr, 300);
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "the rebuilt clock runs, whatever the activations did";
     SendMessageW(e.Command5->hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(stored(), first);
     EXPECT_EQ(skin::decodeSkin(first, CP_ACP).FontSize, 11);
     EXPECT_NE(core::frmMain().hwnd(), firstFace) << "rebuilt twice";
-    EXPECT_FALSE(core::frmMain().tmrTime->enabled());
+    testing_support::pumpUntil(nullptr, 300);
+    EXPECT_TRUE(core::frmMain().tmrTime->enabled());
 }
 
 TEST_F(Commit, CancelTouchesNothingAndKeepsTheEdits) {
