@@ -1,6 +1,7 @@
 // The handlers of the editor's controls: font, size, colours, picture, position and size bars.
 #include "editor/frm_edit.h"
 #include "editor/values.h"
+#include "platform/app.h"
 #include "platform/errors.h"
 #include "platform/picture.h"
 #include "skin/skins.h"
@@ -64,14 +65,20 @@ void FrmEdit::Check1_Click() { explay(); }
 void FrmEdit::pcex_Click() { explay(); }
 
 // Pic.vmp is written at once, and only with a picture just loaded: a cancel or a file that is no
-// picture leaves both the box and the file alone.
+// picture leaves both the box and the file alone. The box shows the picture once Pic.vmp holds
+// it; a write that fails leaves the old file whole, and the user is told.
 void FrmEdit::Pic_Click() {
     platform::ignoreFailure([this] {
         cd->setFilter(kPictureFilter);
         if (!cd->showOpen()) return;
         platform::PicturePtr chosen = platform::loadPicture(cd->fileName());
+        try {
+            chosen->save(skin::pictureFilePath());
+        } catch (const platform::Error& e) {
+            platform::showErrorMessage(e.message(), L"Vesmira", hwnd());
+            return;
+        }
         Pic->setPicture(chosen);
-        chosen->save(skin::pictureFilePath());
     });
 }
 

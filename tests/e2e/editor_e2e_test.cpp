@@ -301,4 +301,32 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     EXPECT_EQ(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 0);
 }
 
+TEST_F(PictureRoad, APictureThatCannotBeWrittenIsNotShownAndPicVmpStaysAsItWas) {
+    const std::vector<uint8_t> before = readFileBytes(program.dataFile(L"Pic.vmp"));
+    openEditor();
+    ASSERT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "the editor shows Pic.vmp";
+    TempFolder folder;
+    const std::wstring red = folder.path() + L"\\red.bmp";
+    writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
+    {
+        HeldFile held(program.dataFile(L"Pic.vmp"));
+        clickWindow(pictureBox());
+        HWND dialog = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+            << "no open dialog";
+        pumpUntil(nullptr, 300);
+        openFile(dialog, red);
+        HWND box = program.waitForMessageBox(kBoundMs);
+        ASSERT_NE(box, nullptr) << "the user is told";
+        EXPECT_NE(messageBoxText(box).find(program.dataFile(L"Pic.vmp")), std::wstring::npos) << "naming the file";
+        pressOk(box);
+        ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
+    }
+    pumpUntil(nullptr, 300);
+    EXPECT_EQ(readFileBytes(program.dataFile(L"Pic.vmp")), before) << "byte for byte";
+    EXPECT_EQ(screenPixelsOf(pictureBox(), kRed), 0) << "the editor does not show a picture it could not save";
+    EXPECT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "it keeps the old one";
+    EXPECT_TRUE(program.running());
+}
+
 }  // namespace

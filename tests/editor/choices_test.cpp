@@ -1,9 +1,14 @@
 // The colour and picture choices through the system's own dialogs, answered by their controls.
 #include "editor_fixture.h"
 #include "platform/picture.h"
+#include "platform/file.h"
 #include "support/system_dialogs.h"
+#include "support/windows.h"
 
 #include <dlgs.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -101,6 +106,52 @@ TEST_F(EditorTest, APictureChoiceWritesPicVmpAtOnceOnlyWithAPictureJustLoaded) {
     const platform::PicturePtr written = platform::loadPicture(picFile);
     EXPECT_EQ(written->sizePixels().cx, 30) << "Pic.vmp holds the chosen picture at once";
     EXPECT_EQ(written->sizePixels().cy, 10);
+}
+
+TEST_F(EditorTest, APictureThatCannotBeSavedIsNotShownPicVmpStaysWholeAndTheUserIsTold) {
+    editor::FrmEdit& e = loadEditor();
+    e.show();
+    const std::wstring picFile = data.file(L"Pic.vmp");
+    const std::vector<uint8_t> original = readFileBytes(picFile);
+    const platform::PicturePtr shown = e.Pic->picture();
+    testing_support::TempFolder folder;
+    const std::wstring red = folder.path() + L"\\red.bmp";
+    testing_support::writeFileBytes(red, testing_support::solidBmp(30, 10, 0xFF0000));
+
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>()> arrange;  // what it returns undoes it
+    };
+    const Case cases[] = {
+        {"Pic.vmp held open without sharing by another program",
+         [&] {
+             auto held = std::make_shared<testing_support::HeldFile>(picFile);
+             return [held]() mutable { held.reset(); };
+         }},
+        {"the writer failing after its first bytes",
+         [] {
+             platform::setWriteLimitForTest(16);
+             return [] { platform::setWriteLimitForTest(std::nullopt); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring message;
+        const auto undo = c.arrange();
+        {
+            AnswerDialogs answer([&](HWND d) {
+                if (testing_support::windowText(d) != L"Vesmira") return testing_support::openFile(d, red);
+                message = testing_support::windowText(GetDlgItem(d, 0xFFFF));
+                PostMessageW(d, WM_COMMAND, IDOK, 0);
+            });
+            clickOn(*e.Pic);
+        }
+        undo();
+        EXPECT_NE(message.find(picFile), std::wstring::npos) << "a message titled Vesmira names the file: " << testing::PrintToString(message);
+        EXPECT_EQ(e.Pic->picture(), shown) << "the box keeps the old picture";
+        EXPECT_EQ(readFileBytes(picFile), original) << "Pic.vmp, byte for byte";
+        EXPECT_FALSE(testing_support::fileExists(picFile + L".new")) << "nothing is left beside it";
+    }
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ DataFolder::~DataFolder() { removeTree(path()); }
 
 std::wstring DataFolder::path() const { return platform::appFolder() + L"\\Data"; }
 
+HeldFile::HeldFile(const std::wstring& path)
+    : handle_(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {
+    EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << "cannot hold the file open";
+}
+
+HeldFile::~HeldFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb) {
     return platform::encodeBmp(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), rgb));
 }

@@ -41,6 +41,18 @@ public:
 // whatever watches the folder; false when no report came.
 bool changeReported(const std::wstring& folder, const std::function<void()>& change);
 
+// A file held open without sharing, as another program may hold it, for as long as this lives.
+class HeldFile {
+public:
+    explicit HeldFile(const std::wstring& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    void* handle_;
+};
+
 // A picture file: a 24-bit bitmap of one colour.
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);
 
