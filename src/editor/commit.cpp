@@ -16,11 +16,14 @@ constexpr wchar_t kNotSaved[] = L"Настройки не сохранены, о
 bool FrmEdit::ApplyChanges() {
     // Everything is read before anything changes.
     const skin::SkinRecord previous = skin::SkinSettings;
-    skin::SkinSettings = editedSkin(previous, EditorValues{
+    const skin::SkinRecord edited = editedSkin(previous, EditorValues{
         lstFonts->text(), pcClr->backColor(), lbSize->caption(), chBold->value(), chIt->value(), chLine->value(),
         pcBackColor->backColor(), Check1->value(), Ys->caption(), Xs->caption(), Hs->caption(), Ws->caption(),
         chPic->value(), Check2->value()});
     try {
+        // A look the face cannot be built with is never saved: every later start would fail on it.
+        skin::checkSkin(edited);
+        skin::SkinSettings = edited;
         skin::SaveSkin();
     } catch (const platform::Error& e) {
         // Unsaved settings must not reach the clock face: its ticks apply them.
@@ -28,8 +31,15 @@ bool FrmEdit::ApplyChanges() {
         platform::showErrorMessage(kNotSaved + e.message(), L"Vesmira", hwnd());
         return false;
     }
-    core::frmMain.unload();
-    core::StartClock();
+    try {
+        core::frmMain.unload();
+        core::StartClock();
+    } catch (...) {
+        // The failure ends the program; the look it ran with is saved back, so that it starts again.
+        skin::SkinSettings = previous;
+        platform::ignoreFailure([] { skin::SaveSkin(); });
+        throw;
+    }
     core::frmMain().tmrTime->setEnabled(false);
     core::DrawTime(*core::frmMain().Picture1);
     return true;

@@ -84,7 +84,8 @@ public:
     // Redraws the preview from the controls.
     void explay();
     // Writes the controls into the settings, saves them and rebuilds the clock face. False
-    // when the settings could not be saved: then nothing has changed and the user was told.
+    // when they were not saved (the face could not be built with them, or Data.dat could not
+    // be written): then nothing has changed and the user was told.
     bool ApplyChanges();
 
     void chBold_Click();

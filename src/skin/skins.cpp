@@ -27,6 +27,12 @@ platform::PicturePtr loadBackgroundPicture() {
     static platform::PictureFile file(pictureFilePath());
     return file.load();
 }
+
+void refuseFontSizeBeyondLargest(const SkinRecord& s) {
+    if (s.FontSize > platform::kMaxFontPoints)
+        refuseSetting(L"размер шрифта " + std::to_wstring(s.FontSize) + L" больше допустимого (не более " +
+                      std::to_wstring(static_cast<int>(platform::kMaxFontPoints)) + L").");
+}
 }  // namespace
 
 std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
@@ -50,6 +56,11 @@ void ApplySkin() {
     applySkinTo(SkinSettings, *face.Picture1, *face.tmrTime);
 }
 
+void checkSkin(const SkinRecord& s) {
+    refuseFontSizeBeyondLargest(s);
+    if (s.ShowPicture == kTrue) loadBackgroundPicture();
+}
+
 void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Timer& timer) {
     // Inset, ShowPicture and Border are on only at -1; the font styles at any nonzero value.
     face.setAppearance(s.Inset == kTrue ? k3D : kFlat);
@@ -60,9 +71,7 @@ void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Time
     face.setFontName(platform::trimBlanks(s.FontName));
     face.setFontBold(s.Bold != 0);
     face.setFontItalic(s.Italic != 0);
-    if (s.FontSize > platform::kMaxFontPoints)
-        refuseSetting(L"размер шрифта " + std::to_wstring(s.FontSize) + L" больше допустимого (не более " +
-                      std::to_wstring(static_cast<int>(platform::kMaxFontPoints)) + L").");
+    refuseFontSizeBeyondLargest(s);
     face.setFontSize(static_cast<float>(s.FontSize));
     face.setFillColor(s.ForeColor);
     face.setForeColor(s.ForeColor);

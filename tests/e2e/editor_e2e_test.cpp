@@ -265,6 +265,42 @@ TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     EXPECT_EQ(skin::decodeSkin(dataBytes(), CP_ACP).Bold, -1);
 }
 
+class NoPictureRoad : public EditorRoad {
+protected:
+    NoPictureRoad() { DeleteFileW(program.dataFile(L"Pic.vmp").c_str()); }
+};
+
+TEST_F(NoPictureRoad, ShowingAPictureThatIsNotThereSavesNothingSaysWhyAndTheProgramStartsAgain) {
+    const std::vector<uint8_t> before = dataBytes();
+    openEditor();
+    clickWindow(control(L"Button", L"Показывать рисунок"));
+    ASSERT_TRUE(checked(L"Показывать рисунок"));
+    clickWindow(control(L"Button", L"ОК"));
+    HWND box = program.waitForMessageBox(kBoundMs);
+    ASSERT_NE(box, nullptr) << "the user is told";
+    EXPECT_NE(messageBoxText(box).find(program.dataFile(L"Pic.vmp")), std::wstring::npos) << "naming the file";
+    pressOk(box);
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
+    pumpUntil(nullptr, 500);
+    EXPECT_TRUE(program.running()) << "the program goes on";
+    EXPECT_EQ(dataBytes(), before) << "nothing is saved";
+    EXPECT_TRUE(IsWindowVisible(editor)) << "the editor stays open";
+    EXPECT_TRUE(checked(L"Показывать рисунок")) << "with the user's edits";
+    EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
+
+    // Exit from the menu, then a start afresh.
+    clickWindow(face, true);
+    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+    ASSERT_NE(menu, nullptr);
+    clickWindow(descendantAt(menu, menu, L"VesmiraUserControl", {720, 3000, 1575, 255}));
+    ASSERT_TRUE(program.waitForExit(kBoundMs).has_value()) << "Exit ends the program";
+    Program again(program.folder());
+    again.start();
+    EXPECT_NE(again.waitForFace(kStartTimeout), nullptr) << "the next start shows the face";
+    EXPECT_EQ(again.waitForMessageBox(500), nullptr) << "and no failure";
+    EXPECT_TRUE(again.running());
+}
+
 class PictureRoad : public EditorRoad {
 protected:
     static skin::SkinRecord withPicture() {

@@ -26,6 +26,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    const std::wstring& folder() const { return folder_; }
     std::wstring dataFile(const wchar_t* name) const { return folder_ + L"\\Data\\" + name; }
 
     void start();

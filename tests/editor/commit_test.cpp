@@ -1,8 +1,15 @@
 // The commit in this process: what reaches Data.dat, what stays, and the rebuilt clock face.
+#include "core/start.h"
 #include "editor_fixture.h"
+#include "platform/errors.h"
+#include "support/system_dialogs.h"
 #include "support/windows.h"
 
 #include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +139,82 @@ TEST_F(Commit, ActivatingTheEditorStopsTheClockAndClosingItStartsIt) {
     platform::runIdleWork();
     EXPECT_FALSE(editor::frmEdit.loaded()) << "the close button unloads it";
     EXPECT_TRUE(core::frmMain().tmrTime->enabled());
+}
+
+TEST_F(Commit, ALookTheFaceCannotBeBuiltWithIsNotSavedAndTheUserIsToldWhy) {
+    struct Case {
+        const char* what;
+        bool picture;                                      // a Pic.vmp that loads
+        std::vector<uint8_t> pictureBytes;                 // else what Pic.vmp holds, if anything
+        std::function<void(editor::FrmEdit&)> edit;
+        const wchar_t* named;                              // the file the message names
+    };
+    const auto showPicture = [](editor::FrmEdit& e) { e.chPic->setValue(1); };
+    const Case cases[] = {
+        {"the picture shown, no Pic.vmp", false, {}, showPicture, L"Pic.vmp"},
+        {"the picture shown, a Pic.vmp that is no picture", false, {'n', 'o', 'n', 'e'}, showPicture, L"Pic.vmp"},
+        {"a font size no face can take", true, {}, [](editor::FrmEdit& e) { e.lbSize->setCaption(L"3000"); },
+         L"Data.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor::FrmEdit& e = loadEditor(editorLook(), c.picture);
+        if (!c.pictureBytes.empty()) testing_support::writeFileBytes(data.file(L"Pic.vmp"), c.pictureBytes);
+        e.show();
+        const std::vector<uint8_t> before = stored();
+        const skin::SkinRecord settings = skin::SkinSettings;
+        const HWND face = core::frmMain().hwnd();
+        e.chBold->setValue(0);
+        c.edit(e);
+        std::wstring message;
+        bool committed = true;
+        {
+            testing_support::AnswerDialogs answer([&](HWND box) {
+                if (testing_support::windowText(box) != L"Vesmira") return;
+                message = testing_support::windowText(GetDlgItem(box, 0xFFFF));
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            });
+            committed = e.ApplyChanges();
+        }
+        EXPECT_FALSE(committed);
+        EXPECT_NE(message.find(data.file(c.named)), std::wstring::npos)
+            << "a message titled Vesmira names the file: " << testing::PrintToString(message);
+        EXPECT_EQ(stored(), before) << "nothing is saved";
+        EXPECT_EQ(skin::SkinSettings, settings);
+        EXPECT_EQ(core::frmMain().hwnd(), face) << "the face is not rebuilt";
+        EXPECT_TRUE(core::frmMain().Picture1->font().bold) << "and keeps its look";
+        EXPECT_TRUE(e.visible()) << "the editor stays open";
+        EXPECT_EQ(e.chBold->value(), 0) << "with the edits";
+        editor::frmEdit.unload();
+        core::frmMain.unload();
+        platform::runIdleWork();
+    }
+}
+
+// Pic.vmp taken away by another program while the clock face is being rebuilt.
+HWND goingFace = nullptr;
+std::wstring takenAway;
+LRESULT CALLBACK takeAwayWhenTheFaceGoes(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_DESTROYWND && reinterpret_cast<HWND>(wParam) == goingFace) DeleteFileW(takenAway.c_str());
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(Commit, ARestartThatFailsAfterTheSaveLeavesTheLookThatStartsSaved) {
+    editor::FrmEdit& e = loadEditor();
+    const std::vector<uint8_t> before = stored();
+    e.chPic->setValue(1);
+    goingFace = core::frmMain().hwnd();
+    takenAway = data.file(L"Pic.vmp");
+    HHOOK hook = SetWindowsHookExW(WH_CBT, takeAwayWhenTheFaceGoes, nullptr, GetCurrentThreadId());
+    EXPECT_THROW(e.ApplyChanges(), platform::Error) << "the failure goes on to end the program";
+    UnhookWindowsHookEx(hook);
+    ASSERT_FALSE(testing_support::fileExists(takenAway));
+    EXPECT_EQ(stored(), before) << "the look the program ran with is saved back";
+    EXPECT_EQ(skin::SkinSettings, editorLook());
+    core::frmMain.unload();
+    platform::runIdleWork();
+    core::StartClock();
+    EXPECT_TRUE(core::frmMain().visible()) << "a fresh start builds the face";
 }
 
 }  // namespace
