@@ -89,7 +89,9 @@ protected:
 TEST_P(ClockAfterCommit, TicksWithThePointerLeftWhereItClicked) {
     const auto [place, road] = GetParam();
     // Only a top-level face shows on this screen: a child of another process's window is not drawn here.
-    if (place == Place::TopLevel) ASSERT_TRUE(showsPicture(face, kFirstPicture));
+    if (place == Place::TopLevel) {
+        ASSERT_TRUE(showsPicture(face, kFirstPicture));
+    }
     const HWND editor = openEditor(*program, face);
     ASSERT_NE(editor, nullptr);
     const auto button = [&](const wchar_t* caption) { return descendantWithText(editor, L"Button", caption); };
