@@ -1,6 +1,7 @@
 // The road by which a user changes the look, on the real program: right click, Options, edits
-// seen in the preview, then OK, Apply, Cancel, the close button, a picture, and a Data.dat that
-// cannot be written.
+// seen in the preview, then OK, Apply, Cancel, the close button, a picture, and what cannot be
+// done: a Data.dat that cannot be written, a picture shown that is not there, a Pic.vmp held
+// by another program.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
