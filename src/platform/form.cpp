@@ -101,6 +101,12 @@ bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDeskto
 // went with another process's window may leave a handle that names nothing.
 bool Form::windowLost() const { return !IsWindow(hwnd()); }
 
+void Form::floatOver(HWND anchor, FloatingPlace::Placement place) {
+    floating_ = std::make_unique<FloatingPlace>(*this, anchor, std::move(place));
+}
+
+bool Form::followAnchor() { return !floating_ || floating_->follow(); }
+
 void Form::refresh() {
     // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
     showPendingDrawing(hwnd());
@@ -181,6 +187,10 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     if (auto* form = dynamic_cast<Form*>(Window::fromHandle(self))) form->onActivate();
                 });
             }
+            break;
+        case WM_MOUSEACTIVATE:
+            // Wine does not look at the style: a floating form says so itself.
+            if (floating_) return MA_NOACTIVATE;
             break;
         case WM_CLOSE:
             runEvent([this] { if (requestUnload_) requestUnload_(); });
