@@ -145,7 +145,13 @@ int wmain() {
     if (taskbar.notify) {
         core::AttachToTaskbar(core::frmMain(), 0);
         overTick = microsecondsPerTick(tick);
+        // Someone works in a window of their own (not the taskbar, whose place in front of the face
+        // is looked at too while it is the active window).
+        HWND work = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                                    nullptr, nullptr, nullptr, nullptr);
+        SetForegroundWindow(work);
         poll = microsecondsPerTick([] { core::frmMain().followAnchor(); });
+        DestroyWindow(work);
         look = microsecondsPerTick([&] {
             RECT r;
             GetWindowRect(taskbar.notify, &r);
