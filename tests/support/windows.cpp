@@ -82,11 +82,12 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace
 
 StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) {
     tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
-    makeWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top},
-               RGB(0x20, 0x20, 0x20));
-    makeBridge(tray);
+    // The common controls' own rebar, as the shell's is.
+    makeWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top}, 0);
     notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
     makeBridge(notify);
+    // Beneath the notification area, so that the time on it shows.
+    SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(tray);
 }
 
