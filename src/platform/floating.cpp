@@ -49,14 +49,16 @@ bool FloatingPlace::follow() {
         SetWindowPos(form_.hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const HWND front = GetForegroundWindow();
-    if (front != front_) {
+    const bool newFront = front != front_;
+    // A full-screen window may leave full screen and stay in front (a video player's Esc).
+    if (newFront || beneath_) {
         front_ = front;
         const bool wasBeneath = beneath_;
         beneath_ = fullScreenOfAnotherProgram(front, form_.hwnd(), anchorProcess_);
         // Placed after a window that is not topmost, the form stops being topmost itself.
-        if (beneath_) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
-        else if (wasBeneath || anchorAbove()) raise();
-    } else if (!beneath_ && front == anchorWindow_ && anchorAbove()) {
+        if (beneath_ && newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
+        else if (!beneath_ && (wasBeneath || anchorAbove())) raise();
+    } else if (front == anchorWindow_ && anchorAbove()) {
         // Clicked again, the anchor's window may come in front without a change of foreground.
         raise();
     }

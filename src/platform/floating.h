@@ -22,8 +22,8 @@ public:
     FloatingPlace(Form& form, HWND anchor, Placement place);
 
     // Looks once at the anchor's rectangle and once at the foreground window, and does more only
-    // when one of them changed (or the anchor's window is the foreground one). False once the
-    // anchor is gone.
+    // when one of them changed, while the anchor's window is the foreground one, or while the
+    // form lies beneath a full-screen window. False once the anchor is gone.
     bool follow();
 
 private:

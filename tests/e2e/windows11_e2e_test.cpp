@@ -182,6 +182,7 @@ struct FullScreenCase {
     int shortBy;  // pixels left uncovered at the monitor's bottom
     OtherProgram::Topmost topmost;
     bool stepsAside;
+    bool leavesFullScreen = false;  // ends as a smaller window still in front, else closed
 };
 
 class Windows11FullScreen : public Windows11, public testing::WithParamInterface<FullScreenCase> {};
@@ -212,6 +213,12 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
             EXPECT_TRUE(topmost(face));
         }
         EXPECT_TRUE(IsWindowVisible(face));
+        if (c.leavesFullScreen) {
+            SetWindowPos(other.window, nullptr, 100, 100, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+            EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
+                << "out of full screen, the window lets the face back above the taskbar";
+            EXPECT_EQ(GetForegroundWindow(), other.window);
+        }
         ASSERT_TRUE(other.close());
     }
     EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
@@ -222,6 +229,7 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
                          testing::Values(FullScreenCase{"FullScreen", 0, OtherProgram::Topmost::No, true},
                                          FullScreenCase{"FullScreenTopmost", 0, OtherProgram::Topmost::Yes, true},
+                                         FullScreenCase{"LeavesFullScreen", 0, OtherProgram::Topmost::No, true, true},
                                          FullScreenCase{"ARowShort", 1, OtherProgram::Topmost::No, false}),
                          [](const testing::TestParamInfo<FullScreenCase>& i) { return std::string(i.param.name); });
 
