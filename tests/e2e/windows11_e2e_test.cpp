@@ -128,9 +128,10 @@ TEST_F(Windows11, FaceIsBackAboveTheTaskbarBroughtToTheFront) {
     OtherProgram other(RECT{100, 100, 400, 300}, OtherProgram::Topmost::No);
     ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other.window; }, kBound));
 
-    // The program held still, the taskbar clicked: it comes in front of the face.
+    // The program held still, the taskbar clicked at its middle, far from the face at its right
+    // end: it comes in front of the face.
     program->suspend();
-    testing_support::clickWindow(FindWindowExW(bar.tray, nullptr, L"ReBarWindow32", nullptr));
+    testing_support::clickWindow(bar.tray);
     const bool inFront =
         pumpUntil([&] { return GetForegroundWindow() == bar.tray && above(bar.tray, face); }, kBound);
     program->resume();
