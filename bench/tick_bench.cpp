@@ -1,8 +1,12 @@
 // Microseconds per tick of the real clock face, with the picture off and on, against a bare loop
 // that only formats the time and draws it; then ticks that have real work to do: the time on the
-// face changed, or the picture file was written anew. One run prints the ratios.
+// face changed, or the picture file was written anew. One run prints the ratios. Last, the face
+// floating over a Windows 11 taskbar in a process of its own (the tests' stand-in): its tick, the
+// taskbar watch's poll that keeps it there with nothing moved, and one look at the rectangle of
+// the taskbar's notification area, which is what such a poll can hardly do without.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
+#include "core/taskbar.h"
 #include "platform/app.h"
 #include "platform/bmp.h"
 #include "platform/clock.h"
@@ -75,6 +79,28 @@ void useLook(bool picture) {
     core::frmMain().tmrTime->setEnabled(false);
 }
 
+// The stand-in taskbar of the end-to-end tests, Windows 11's, at the foot of the screen.
+struct StandInTaskbar {
+    StandInTaskbar() {
+        std::wstring command = L"\"" + platform::appFolder() +
+                               L"\\..\\tests\\test_e2e\\stand_in_taskbar.exe\" windows11 0 976 1280 1024 1000 0 1280 48";
+        STARTUPINFOW si{sizeof(si)};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process)) return;
+        WaitForInputIdle(process.hProcess, 5000);
+        for (int i = 0; i < 500 && !notify; ++i, Sleep(10))
+            notify = FindWindowExW(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr, L"TrayNotifyWnd", nullptr);
+    }
+    ~StandInTaskbar() {
+        if (!process.hProcess) return;
+        TerminateProcess(process.hProcess, 0);
+        WaitForSingleObject(process.hProcess, 5000);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    PROCESS_INFORMATION process{};
+    HWND notify = nullptr;
+};
+
 }  // namespace
 
 int wmain() {
@@ -112,10 +138,38 @@ int wmain() {
         writeFile(skin::pictureFilePath(), pictureBytes(i % 2 ? 0x203040 : 0x304050));
     });
 
+    platform::setNowForTest(std::nullopt);
+    useLook(false);
+    StandInTaskbar taskbar;
+    double overTick = 0, poll = 0, look = 0;
+    if (taskbar.notify) {
+        core::AttachToTaskbar(core::frmMain(), 0);
+        overTick = microsecondsPerTick(tick);
+        // Someone works in a window of their own (not the taskbar, whose place in front of the face
+        // is looked at too while it is the active window).
+        HWND work = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                                    nullptr, nullptr, nullptr, nullptr);
+        SetForegroundWindow(work);
+        poll = microsecondsPerTick([] { core::frmMain().followAnchor(); });
+        DestroyWindow(work);
+        look = microsecondsPerTick([&] {
+            RECT r;
+            GetWindowRect(taskbar.notify, &r);
+        });
+    }
+
     wprintf(L"bare loop                     %8.1f us/tick\n", bare);
     wprintf(L"face, no picture              %8.1f us/tick  (%.2f x bare)\n", off, off / bare);
     wprintf(L"face, picture                 %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
     wprintf(L"face, no picture, new time    %8.1f us/tick  (%.2f x bare)\n", offNewText, offNewText / bare);
     wprintf(L"face, picture, new file       %8.1f us/tick  (%.2f x bare)\n", onNewPicture, onNewPicture / bare);
+    if (!taskbar.notify) {
+        wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
+        return 0;
+    }
+    wprintf(L"over Windows 11's taskbar:\n");
+    wprintf(L"  face, no picture            %8.1f us/tick  (%.2f x bare)\n", overTick, overTick / bare);
+    wprintf(L"  watch's poll, nothing moved %8.1f us/poll  (%.2f x bare)\n", poll, poll / bare);
+    wprintf(L"  one look at the area        %8.1f us       (%.2f x bare)\n", look, look / bare);
     return 0;
 }

@@ -20,13 +20,15 @@ void rebuildLostFace() {
     DrawTime(*frmMain().Picture1);
 }
 
-// Whatever face there is now: one the program unloaded itself is no loss.
+// Whatever face there is now: one the program unloaded itself is no loss. A face floating over
+// a notification area lives on when the taskbar goes: its loss is the area's.
 void checkFace() {
-    if (frmMain.loaded() && frmMain().windowLost()) rebuildLostFace();
+    if (frmMain.loaded() && (frmMain().windowLost() || !frmMain().followAnchor())) rebuildLostFace();
 }
 
 void attachToNewTaskbar() {
-    if (!frmMain.loaded() || !frmMain().topLevel()) return;  // still in a live clock
+    // Still in a live clock, or over a live notification area.
+    if (!frmMain.loaded() || !frmMain().topLevel() || frmMain().floating()) return;
     AttachToTaskbar(frmMain(), 0);
 }
 

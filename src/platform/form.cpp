@@ -116,6 +116,12 @@ bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDeskto
 // went with another process's window may leave a handle that names nothing.
 bool Form::windowLost() const { return !IsWindow(hwnd()); }
 
+void Form::floatOver(HWND anchor, FloatingPlace::Placement place) {
+    floating_ = std::make_unique<FloatingPlace>(*this, anchor, std::move(place));
+}
+
+bool Form::followAnchor() { return !floating_ || floating_->follow(); }
+
 void Form::refresh() {
     // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
     showPendingDrawing(hwnd());
@@ -196,6 +202,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MOUSEACTIVATE:
+            // Wine does not look at the style on a click: the form says so itself.
             if (!design_.takesActivation) return MA_NOACTIVATE;
             break;
         case WM_DESTROY:

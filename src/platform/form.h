@@ -3,6 +3,7 @@
 // A form holds drawn parts like a picture box, and gives its font to the controls it hosts.
 #include "platform/app.h"
 #include "platform/color.h"
+#include "platform/floating.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/part_container.h"
@@ -70,6 +71,14 @@ public:
     // Puts on the screen now what has changed on the form and its controls.
     void refresh();
 
+    // Floats the form, one that never takes activation, over a window of another program from now
+    // on (platform/floating.h).
+    void floatOver(HWND anchor, FloatingPlace::Placement place);
+    bool floating() const { return floating_ != nullptr; }
+    // Follows the window it floats over; false when that is gone. A form that does not float
+    // has lost nothing.
+    bool followAnchor();
+
     // Position and outer size, twips.
     int left() const;
     int top() const;
@@ -109,6 +118,7 @@ private:
     FormDesign design_;
     std::function<void()> requestUnload_;
     std::vector<HWND> alignedTop_;
+    std::unique_ptr<FloatingPlace> floating_;
 };
 
 // The one program-wide instance of a form: the first reference loads it.

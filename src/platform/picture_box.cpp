@@ -356,8 +356,9 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_LBUTTONDOWN:
-            // Its key events then come from the keyboard itself.
-            SetFocus(hwnd());
+            // Its key events then come from the keyboard itself; on a form that never takes
+            // activation the focus would activate it all the same.
+            if (!(GetWindowLongW(GetAncestor(hwnd(), GA_ROOT), GWL_EXSTYLE) & WS_EX_NOACTIVATE)) SetFocus(hwnd());
             routeMouse(message, wParam, lParam);
             return 0;
         case WM_KEYDOWN:

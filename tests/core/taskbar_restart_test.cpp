@@ -121,6 +121,70 @@ TEST_F(TaskbarRestart, AFaceBuiltAfterTheWatchStartedIsKeptToo) {
     EXPECT_TRUE(core::frmMain().visible());
 }
 
+// Windows 11's taskbar: the face floats over the right end of its notification area.
+const RECT kWindows11Tray{0, 700, 1000, 748};
+const RECT kWindows11Area{760, 0, 1000, 48};
+
+class Windows11Restart : public TaskbarRestart {
+protected:
+    bool floatsOver(HWND area) {
+        if (!core::frmMain.loaded() || !core::frmMain().floating()) return false;
+        const auto l = testing_support::faceLook();
+        RECT a{}, r{};
+        GetWindowRect(area, &a);
+        GetWindowRect(core::frmMain().hwnd(), &r);
+        return r.right == a.right - platform::twipsToPixelsX(l.Left) && r.top == a.top + platform::twipsToPixelsY(l.Top);
+    }
+};
+
+TEST_F(Windows11Restart, TheWatchPlacesTheFaceAnewWhenTheAreaMoves) {
+    StandInTaskbar bar(kWindows11Tray, kWindows11Area);
+    startedFace();
+    ASSERT_TRUE(floatsOver(bar.notify));
+    SetWindowPos(bar.notify, nullptr, 700, 0, 290, 48, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.notify); }, kBackTimeout))
+        << "the face must follow the area";
+    SetWindowPos(bar.tray, nullptr, 0, 0, 1000, 48, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.notify); }, kBackTimeout))
+        << "and the bar moved to the top";
+}
+
+TEST_F(Windows11Restart, LostAreaLeavesTheFaceTopLevelUntilANewTaskbarTakesItOver) {
+    auto bar = std::make_unique<StandInTaskbar>(kWindows11Tray, kWindows11Area);
+    HWND old = startedFace().hwnd();
+    ASSERT_TRUE(floatsOver(bar->notify));
+
+    bar.reset();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return core::frmMain().hwnd() != old; }, kBackTimeout))
+        << "the face must fall back";
+    auto& face = core::frmMain();
+    EXPECT_FALSE(face.floating());
+    EXPECT_TRUE(face.topLevel());
+    EXPECT_TRUE(face.visible());
+    EXPECT_FALSE(GetWindowLongW(face.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "an ordinary window again";
+    RECT r{};
+    GetWindowRect(face.hwnd(), &r);
+    expectAt(r);
+
+    StandInTaskbar next(RECT{0, 0, 1000, 48}, kWindows11Area);
+    announceTaskbar();
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(next.notify); }, kBackTimeout))
+        << "the announced taskbar takes it over";
+    EXPECT_EQ(core::frmMain().hwnd(), face.hwnd()) << "the same face";
+}
+
+TEST_F(Windows11Restart, AnnouncementWhileOverALiveAreaChangesNothing) {
+    StandInTaskbar bar(kWindows11Tray, kWindows11Area);
+    HWND window = startedFace().hwnd();
+    ASSERT_TRUE(floatsOver(bar.notify));
+    StandInTaskbar newer(RECT{0, 0, 1000, 48}, kWindows11Area);
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), newer.tray) << "a lookup would find the newer one";
+    announceTaskbar();
+    testing_support::pumpUntil(nullptr, 500);
+    EXPECT_EQ(core::frmMain().hwnd(), window) << "the same face";
+    EXPECT_TRUE(floatsOver(bar.notify)) << "over the same area";
+}
+
 TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {
     startedFace();
     core::frmMain.unload();

@@ -89,9 +89,10 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     EXPECT_TRUE(program.running());
 }
 
-TEST(Clock, TaskbarWithoutAClockLeavesTheFaceTopLevel) {
+// A notification area without a clock is Windows 11's taskbar (windows11_e2e_test.cpp).
+TEST(Clock, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
-    DestroyWindow(bar.clock);
+    DestroyWindow(bar.notify);
     Program program(look());
     program.start();
     HWND face = program.waitForFace(kStartTimeout);

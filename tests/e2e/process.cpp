@@ -41,4 +41,7 @@ void Process::terminate() {
     WaitForSingleObject(info_.hProcess, 5000);
 }
 
+void Process::suspend() { SuspendThread(info_.hThread); }
+void Process::resume() { ResumeThread(info_.hThread); }
+
 }  // namespace testing_support

@@ -22,6 +22,9 @@ public:
     std::optional<DWORD> waitForExit(unsigned milliseconds) const;
     // Ends it at once, as a crash does.
     void terminate();
+    // Stops and starts again its first thread: the one of a program's windows and timers.
+    void suspend();
+    void resume();
 
 private:
     PROCESS_INFORMATION info_{};

@@ -33,6 +33,9 @@ public:
     DWORD pid() const { return process_.pid(); }
     bool running() const { return process_.running(); }
     std::optional<DWORD> waitForExit(unsigned milliseconds) const { return process_.waitForExit(milliseconds); }
+    // While suspended its timers wait: what comes over its windows stays there.
+    void suspend() { process_.suspend(); }
+    void resume() { process_.resume(); }
 
     // The clock face: the program's visible form window captioned "Form1", wherever it is parented.
     HWND waitForFace(unsigned milliseconds) const;

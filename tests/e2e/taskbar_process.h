@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace testing_support {
 
 class TaskbarProcess {
@@ -13,6 +15,8 @@ public:
 
     // Places as StandInTaskbar takes them; with Announce::Yes it says "TaskbarCreated" once up.
     TaskbarProcess(RECT tray, RECT notify, RECT clock, Announce announce);
+    // Windows 11's taskbar, with no clock window.
+    TaskbarProcess(RECT tray, RECT notify, Announce announce);
 
     // Its windows once it is up; null when it did not come up.
     HWND tray = nullptr;
@@ -22,6 +26,24 @@ public:
     bool running() const { return process_.running(); }
     void terminate() { process_.terminate(); }
     // Closes its taskbar window and waits for the process to end; false when it did not.
+    bool close();
+
+private:
+    void start(const std::wstring& arguments, bool withClock);
+
+    Process process_;
+};
+
+// Another program's window at a place of the screen (pixels), topmost when asked, in the
+// foreground once it is up.
+class OtherProgram {
+public:
+    enum class Topmost { No, Yes };
+    OtherProgram(RECT place, Topmost topmost);
+
+    // Its window once it is up; null when it did not come up.
+    HWND window = nullptr;
+    // Closes its window and waits for the process to end; false when it did not.
     bool close();
 
 private:

@@ -10,29 +10,84 @@
 namespace testing_support {
 namespace {
 
-void registerClass(const wchar_t* name, COLORREF background) {
+void registerClass(const wchar_t* name, COLORREF background, WNDPROC procedure = DefWindowProcW) {
     WNDCLASSW wc{};
     if (GetClassInfoW(GetModuleHandleW(nullptr), name, &wc)) return;
-    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpfnWndProc = procedure;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = CreateSolidBrush(background);
     wc.lpszClassName = name;
     RegisterClassW(&wc);
 }
 
-HWND makeWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background) {
-    registerClass(cls, background);
-    const DWORD style = (parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
+// The XAML content's class: the time Windows 11 draws stands on the notification area's one.
+constexpr wchar_t kBridgeClass[] = L"Windows.UI.Composition.DesktopWindowContentBridge";
+constexpr wchar_t kStandInTime[] = L"12:34";
+constexpr int kTimeMargin = 8;
+constexpr COLORREF kWindows11AreaColour = RGB(0x30, 0x30, 0x38);
+constexpr COLORREF kWindows11TimeColour = RGB(0xF0, 0xF0, 0xF0);
+
+LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcW(w, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    RECT r{};
+    GetClientRect(w, &r);
+    HBRUSH area = CreateSolidBrush(kWindows11AreaColour);
+    FillRect(dc, &r, area);
+    DeleteObject(area);
+    if (windowClass(GetParent(w)) == L"TrayNotifyWnd") {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, kWindows11TimeColour);
+        r.right -= kTimeMargin;
+        DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+    EndPaint(w, &ps);
+    return 0;
+}
+
+// The taskbar and its notification area keep their bridge, when they have one, over all of them
+// (one class for both layouts: a test may make either).
+LRESULT CALLBACK bridgeHostProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SIZE)
+        if (HWND bridge = FindWindowExW(w, nullptr, kBridgeClass, nullptr)) {
+            SetWindowPos(bridge, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
+            InvalidateRect(bridge, nullptr, TRUE);
+        }
+    return DefWindowProcW(w, message, wParam, lParam);
+}
+
+HWND makeWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure = DefWindowProcW) {
+    registerClass(cls, background, procedure);
+    // The bridge over the whole bar overlaps the notification area.
+    const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
     return CreateWindowExW(parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, L"", style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND makeBridge(HWND parent) {
+    RECT r{};
+    GetClientRect(parent, &r);
+    return makeWindow(kBridgeClass, parent, r, 0, bridgeProcedure);
 }
 
 }  // namespace
 
 StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace) {
-    tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80));
-    notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20));
+    tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
     clock = makeWindow(L"TrayClockWClass", notify, clockPlace, RGB(0x80, 0x20, 0x20));
+    UpdateWindow(tray);
+}
+
+StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) {
+    tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    // The common controls' own rebar, as the shell's is.
+    makeWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top}, 0);
+    notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
+    makeBridge(notify);
+    // Beneath the notification area, so that the time on it shows.
+    SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(tray);
 }
 

@@ -10,11 +10,16 @@
 
 namespace testing_support {
 
-// "Shell_TrayWnd" > "TrayNotifyWnd" > "TrayClockWClass", shown at their places (screen pixels
-// for the taskbar, parent-relative for the others).
+// A taskbar's windows, shown at their places (screen pixels for the taskbar, parent-relative
+// for the others), the taskbar topmost.
 class StandInTaskbar {
 public:
+    // The classic one: "Shell_TrayWnd" > "TrayNotifyWnd" > "TrayClockWClass".
     StandInTaskbar(RECT tray, RECT notify, RECT clock);
+    // Windows 11's, which draws its clock itself: "Shell_TrayWnd" > "ReBarWindow32", a
+    // "Windows.UI.Composition.DesktopWindowContentBridge" over the whole bar, and "TrayNotifyWnd"
+    // at its far end > a bridge of its own, on which a time stands at the right end. No clock window.
+    StandInTaskbar(RECT tray, RECT notify);
     ~StandInTaskbar();
     StandInTaskbar(const StandInTaskbar&) = delete;
     StandInTaskbar& operator=(const StandInTaskbar&) = delete;

@@ -1,0 +1,281 @@
+// The clock on Windows 11's taskbar, which draws its own clock: the stand-in taskbar is a process
+// of its own with that taskbar's windows and no clock window, and the real program's face floats
+// over the right end of its notification area.
+#include "e2e/driving.h"
+#include "e2e/face_checks.h"
+#include "e2e/program.h"
+#include "e2e/taskbar_process.h"
+#include "platform/screen.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using testing_support::OtherProgram;
+using testing_support::Program;
+using testing_support::TaskbarProcess;
+using testing_support::kStartTimeout;
+using testing_support::pumpUntil;
+
+// A tick is 300 ms; the bound leaves room for a slow machine.
+constexpr unsigned kBound = 5000;
+
+const RECT kTray{0, 976, 1280, 1024};
+const RECT kArea{1000, 0, 1280, 48};
+
+// The e2e look, 120 x 40 pixels, at Left, Top twips.
+skin::SkinRecord look(int left, int top) {
+    auto l = testing_support::e2eLook();
+    l.Left = static_cast<int16_t>(left);
+    l.Top = static_cast<int16_t>(top);
+    return l;
+}
+
+RECT screenRect(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+bool above(HWND upper, HWND lower) {
+    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == upper) return true;
+    return false;
+}
+
+bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// A top-level topmost window, its right edge Left left of the area's right edge, its top Top below
+// the area's top, its size the look's.
+bool floatsOver(HWND face, HWND area, const skin::SkinRecord& l) {
+    const RECT a = screenRect(area);
+    const RECT r = screenRect(face);
+    return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
+           r.right == a.right - platform::twipsToPixelsX(l.Left) && r.top == a.top + platform::twipsToPixelsY(l.Top) &&
+           r.right - r.left == platform::twipsToPixelsX(l.Width) && r.bottom - r.top == platform::twipsToPixelsY(l.Height);
+}
+
+HWND waitForFaceOver(const Program& program, HWND area, const skin::SkinRecord& l, unsigned milliseconds) {
+    HWND face = nullptr;
+    pumpUntil([&] { return (face = program.waitForFace(0)) && floatsOver(face, area, l); }, milliseconds);
+    return face && floatsOver(face, area, l) ? face : nullptr;
+}
+
+testing_support::Colours onScreen(HWND face) {
+    return testing_support::sample(screenRect(face), RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+}
+
+// The face's background fills it on the screen, with the time drawn in its text colour.
+bool seen(HWND face) {
+    const RECT r = screenRect(face);
+    const auto c = onScreen(face);
+    return c.background > (r.right - r.left) * (r.bottom - r.top) / 2 && c.text > 30;
+}
+
+class Windows11 : public testing::Test {
+protected:
+    // The stand-in taskbar up and the program started on it, its face over the area.
+    HWND start(const skin::SkinRecord& l) {
+        EXPECT_NE(bar.notify, nullptr) << "the stand-in taskbar did not come up";
+        if (!bar.notify) return nullptr;
+        program.emplace(l);
+        program->start();
+        HWND face = waitForFaceOver(*program, bar.notify, l, kStartTimeout);
+        EXPECT_NE(face, nullptr) << "the face must float over the notification area";
+        return face;
+    }
+    TaskbarProcess bar{kTray, kArea, TaskbarProcess::Announce::No};
+    std::optional<Program> program;
+};
+
+struct Corner {
+    const char* name;
+    int left;
+    int top;
+};
+
+class Windows11Corner : public Windows11, public testing::WithParamInterface<Corner> {};
+
+TEST_P(Windows11Corner, FaceFloatsOverTheRightEndOfTheNotificationArea) {
+    const auto l = look(GetParam().left, GetParam().top);
+    HWND face = start(l);
+    ASSERT_NE(face, nullptr);
+    const LONG ex = GetWindowLongW(face, GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_NOACTIVATE) << "it takes no activation";
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button, not in Alt+Tab";
+    EXPECT_FALSE(ex & WS_EX_APPWINDOW);
+    EXPECT_TRUE(above(face, bar.tray));
+    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound)) << "drawn over the taskbar's own time";
+    EXPECT_TRUE(program->running());
+}
+
+// Left and Top in twips: at the corner, inside it, in parts of a pixel at 96 dpi.
+INSTANTIATE_TEST_SUITE_P(Places, Windows11Corner,
+                         testing::Values(Corner{"AtTheCorner", 0, 0}, Corner{"Inside", 150, 60},
+                                         Corner{"PartPixels", 100, 50}),
+                         [](const testing::TestParamInfo<Corner>& i) { return std::string(i.param.name); });
+
+TEST_F(Windows11, FaceIsBackAboveTheTaskbarBroughtToTheFront) {
+    const auto l = look(0, 0);
+    HWND face = start(l);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    // Another program works in front, the taskbar behind the face.
+    OtherProgram other(RECT{100, 100, 400, 300}, OtherProgram::Topmost::No);
+    ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other.window; }, kBound));
+
+    // The program held still, the taskbar clicked at its middle, far from the face at its right
+    // end: it comes in front of the face.
+    program->suspend();
+    testing_support::clickWindow(bar.tray);
+    const bool inFront =
+        pumpUntil([&] { return GetForegroundWindow() == bar.tray && above(bar.tray, face); }, kBound);
+    program->resume();
+    ASSERT_TRUE(inFront) << "the click must bring the taskbar in front of the face";
+
+    EXPECT_TRUE(pumpUntil([&] { return above(face, bar.tray); }, kBound)) << "the face goes back above it";
+    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+
+    testing_support::clickWindow(face);
+    EXPECT_EQ(GetForegroundWindow(), bar.tray) << "a click on the face leaves the taskbar active";
+    testing_support::clickWindow(face, true);
+    EXPECT_NE(program->waitForWindow([](HWND w) {
+        return testing_support::windowClass(w) == L"VesmiraForm" && testing_support::windowText(w) == L"frmMenu" &&
+               IsWindowVisible(w);
+    }, kBound), nullptr) << "its right click still opens the menu";
+}
+
+// The notification area and the bar, moved by the test as the shell moves them.
+struct Change {
+    const char* what;
+    bool wholeBar;
+    RECT place;  // screen pixels for the bar, inside the bar for the area
+};
+
+TEST_F(Windows11, FaceFollowsTheNotificationAreaAndTheBar) {
+    const auto l = look(150, 60);
+    HWND face = start(l);
+    ASSERT_NE(face, nullptr);
+    const Change changes[] = {
+        {"icons come: the area widens to the left", false, RECT{880, 0, 1280, 48}},
+        {"the area ends before the bar does", false, RECT{860, 0, 1220, 48}},
+        {"the bar moved to the top", true, RECT{0, 0, 1280, 48}},
+        {"the bar moved to the right edge", true, RECT{1218, 0, 1280, 1024}},
+        {"the area at the foot of an upright bar", false, RECT{0, 900, 62, 1024}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        SetWindowPos(c.wholeBar ? bar.tray : bar.notify, nullptr, c.place.left, c.place.top, c.place.right - c.place.left,
+                     c.place.bottom - c.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_TRUE(pumpUntil([&] { return floatsOver(face, bar.notify, l); }, kBound))
+            << "the face must follow the area";
+    }
+    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    EXPECT_EQ(program->waitForFace(0), face) << "the same face all along";
+}
+
+struct FullScreenCase {
+    const char* name;
+    int shortBy;  // pixels left uncovered at the monitor's bottom
+    OtherProgram::Topmost topmost;
+    bool stepsAside;
+    bool leavesFullScreen = false;  // ends as a smaller window still in front, else closed
+};
+
+class Windows11FullScreen : public Windows11, public testing::WithParamInterface<FullScreenCase> {};
+
+TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
+    const auto& c = GetParam();
+    const auto l = look(0, 0);
+    HWND face = start(l);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    MONITORINFO m{sizeof(m)};
+    GetMonitorInfoW(MonitorFromWindow(face, MONITOR_DEFAULTTONEAREST), &m);
+    RECT place = m.rcMonitor;
+    place.bottom -= c.shortBy;
+
+    {
+        OtherProgram other(place, c.topmost);
+        ASSERT_NE(other.window, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other.window; }, kBound));
+        if (c.stepsAside) {
+            EXPECT_TRUE(pumpUntil([&] { return above(other.window, face) && onScreen(face).background == 0; }, kBound))
+                << "the face must lie beneath the full-screen window";
+        } else {
+            // Wine shows a window just mapped over every other on the X display, whatever the
+            // z-order says, so only the z-order is looked at here.
+            pumpUntil(nullptr, 1000);
+            EXPECT_TRUE(above(face, other.window)) << "a window short of the monitor is no full-screen program";
+            EXPECT_TRUE(topmost(face));
+        }
+        EXPECT_TRUE(IsWindowVisible(face));
+        if (c.leavesFullScreen) {
+            SetWindowPos(other.window, nullptr, 100, 100, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+            EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
+                << "out of full screen, the window lets the face back above the taskbar";
+            EXPECT_EQ(GetForegroundWindow(), other.window);
+        }
+        ASSERT_TRUE(other.close());
+    }
+    EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
+        << "when it ends, the face is back above the taskbar";
+    EXPECT_TRUE(floatsOver(face, bar.notify, l));
+}
+
+INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
+                         testing::Values(FullScreenCase{"FullScreen", 0, OtherProgram::Topmost::No, true},
+                                         FullScreenCase{"FullScreenTopmost", 0, OtherProgram::Topmost::Yes, true},
+                                         FullScreenCase{"LeavesFullScreen", 0, OtherProgram::Topmost::No, true, true},
+                                         FullScreenCase{"ARowShort", 1, OtherProgram::Topmost::No, false}),
+                         [](const testing::TestParamInfo<FullScreenCase>& i) { return std::string(i.param.name); });
+
+enum class End { Killed, Closed };
+
+class Windows11TaskbarEnds : public testing::TestWithParam<End> {};
+
+TEST_P(Windows11TaskbarEnds, FaceFallsBackThenFloatsOverTheNextTaskbar) {
+    const auto l = look(150, 60);
+    Program program(l);
+    HWND face = nullptr;
+    {
+        TaskbarProcess bar(kTray, kArea, TaskbarProcess::Announce::No);
+        ASSERT_NE(bar.notify, nullptr);
+        program.start();
+        ASSERT_NE(waitForFaceOver(program, bar.notify, l, kStartTimeout), nullptr);
+        if (GetParam() == End::Killed) bar.terminate();
+        else ASSERT_TRUE(bar.close());
+    }
+
+    // As without a taskbar: an ordinary top-level window at Left, Top of the screen.
+    pumpUntil([&] {
+        face = program.waitForFace(0);
+        return face && !topmost(face);
+    }, kBound);
+    ASSERT_NE(face, nullptr);
+    ASSERT_FALSE(topmost(face)) << "the face must fall back";
+    const RECT r = screenRect(face);
+    EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow());
+    EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left));
+    EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top));
+    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+
+    TaskbarProcess next(RECT{0, 0, 1280, 48}, RECT{1040, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
+    ASSERT_NE(next.notify, nullptr);
+    HWND over = waitForFaceOver(program, next.notify, l, kBound);
+    ASSERT_NE(over, nullptr) << "the announcement must put the face over the new notification area";
+    EXPECT_EQ(over, face) << "the same face";
+    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Taskbar, Windows11TaskbarEnds, testing::Values(End::Killed, End::Closed),
+                         [](const testing::TestParamInfo<End>& i) {
+                             return std::string(i.param == End::Killed ? "Killed" : "Closed");
+                         });
+
+}  // namespace
