@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace testing_support {
@@ -47,6 +48,14 @@ struct Sections {
         return std::nullopt;
     }
 };
+
+// A name of eight characters at most, or "/<offset>" into the string table after the symbols.
+std::string sectionName(const Bytes& file, const IMAGE_SECTION_HEADER& section, size_t stringTable) {
+    std::string name(reinterpret_cast<const char*>(section.Name), strnlen(reinterpret_cast<const char*>(section.Name), 8));
+    if (name.size() < 2 || name[0] != '/') return name;
+    const auto longName = file.textAt(stringTable + std::strtoul(name.c_str() + 1, nullptr, 10));
+    return longName ? *longName : name;
+}
 
 // The names of one library's lookup table: entries of 32 or 64 bits, the top bit for an ordinal.
 template <typename Entry>
@@ -109,6 +118,7 @@ std::optional<ProgramFile> readProgramFile(const std::vector<uint8_t>& bytes) {
         const auto s = file.at<IMAGE_SECTION_HEADER>(firstSection + i * sizeof(IMAGE_SECTION_HEADER));
         if (!s) return std::nullopt;
         sections.headers.push_back(*s);
+        program.sections.push_back(sectionName(file, *s, header->PointerToSymbolTable + header->NumberOfSymbols * IMAGE_SIZEOF_SYMBOL));
     }
 
     if (importDirectory.VirtualAddress == 0) return program;

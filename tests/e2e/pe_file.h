@@ -20,6 +20,7 @@ struct ProgramFile {
     unsigned subsystemMajor = 0;
     unsigned subsystemMinor = 0;
     std::vector<ImportedLibrary> imports;
+    std::vector<std::string> sections;  // ".text", ".debug_info", ...
 };
 
 // Nothing for bytes that are not a whole program file.
