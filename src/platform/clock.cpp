@@ -17,15 +17,15 @@ SYSTEMTIME localNow() {
 
 void setNowForTest(std::optional<SYSTEMTIME> time) { fixedNow() = time; }
 
-std::wstring longTimeText(const SYSTEMTIME& time, const wchar_t* locale) {
+std::wstring longTimeText(const SYSTEMTIME& time, LCID locale) {
     wchar_t buffer[128];
-    const int n = GetTimeFormatEx(locale, 0, &time, nullptr, buffer, 128);
+    const int n = GetTimeFormatW(locale, 0, &time, nullptr, buffer, 128);
     return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
 }
 
-std::wstring shortDateText(const SYSTEMTIME& time, const wchar_t* locale) {
+std::wstring shortDateText(const SYSTEMTIME& time, LCID locale) {
     wchar_t buffer[128];
-    const int n = GetDateFormatEx(locale, DATE_SHORTDATE, &time, nullptr, buffer, 128, nullptr);
+    const int n = GetDateFormatW(locale, DATE_SHORTDATE, &time, nullptr, buffer, 128);
     return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
 }
 

@@ -12,8 +12,8 @@ SYSTEMTIME localNow();
 void setNowForTest(std::optional<SYSTEMTIME> time);
 
 // The time in a locale's long time format (seconds included), and the date in its short format.
-std::wstring longTimeText(const SYSTEMTIME& time, const wchar_t* locale = LOCALE_NAME_USER_DEFAULT);
-std::wstring shortDateText(const SYSTEMTIME& time, const wchar_t* locale = LOCALE_NAME_USER_DEFAULT);
+std::wstring longTimeText(const SYSTEMTIME& time, LCID locale = LOCALE_USER_DEFAULT);
+std::wstring shortDateText(const SYSTEMTIME& time, LCID locale = LOCALE_USER_DEFAULT);
 
 inline std::wstring timeText() { return longTimeText(localNow()); }
 inline std::wstring dateText() { return shortDateText(localNow()); }

@@ -1,5 +1,8 @@
 #include "platform/common_dialog.h"
 
+#include "platform/errors.h"
+#include "platform/system_library.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
@@ -7,7 +10,20 @@
 namespace platform {
 namespace {
 constexpr DWORD kLongestPath = 32768;
+
+// Loaded when a dialog is first shown: with it come the printing libraries, several megabytes.
+SystemLibrary& dialogs() {
+    static SystemLibrary library(L"comdlg32.dll");
+    return library;
 }
+
+template <typename Function>
+Function* dialogFunction(const char* name) {
+    Function* function = dialogs().find<Function>(name);
+    if (!function) throw Error(L"Системный диалог недоступен.");
+    return function;
+}
+}  // namespace
 
 std::wstring systemFilter(const std::wstring& filter) {
     std::wstring out = filter;
@@ -28,7 +44,7 @@ bool CommonDialog::showOpen() {
     ofn.lpstrFile = buffer.data();
     ofn.nMaxFile = kLongestPath;
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&ofn)) return false;
+    if (!dialogFunction<decltype(GetOpenFileNameW)>("GetOpenFileNameW")(&ofn)) return false;
     buffer.resize(wcslen(buffer.c_str()));
     fileName_ = buffer;
     return true;
@@ -41,7 +57,7 @@ bool CommonDialog::showColor() {
     cc.rgbResult = resolveColor(color_);
     cc.lpCustColors = customColors_;
     cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorW(&cc)) return false;
+    if (!dialogFunction<decltype(ChooseColorW)>("ChooseColorW")(&cc)) return false;
     color_ = cc.rgbResult;
     return true;
 }

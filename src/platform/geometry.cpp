@@ -4,10 +4,10 @@
 
 namespace platform {
 
+// Edge by edge: a place that ends where another begins ends on the pixel where that one begins.
 RECT toPixels(const TwipsRect& place) {
-    const int left = twipsToPixelsX(place.left);
-    const int top = twipsToPixelsY(place.top);
-    return RECT{left, top, left + twipsToPixelsX(place.width), top + twipsToPixelsY(place.height)};
+    return RECT{twipsToPixelsX(place.left), twipsToPixelsY(place.top), twipsToPixelsX(place.left + place.width),
+                twipsToPixelsY(place.top + place.height)};
 }
 
 }  // namespace platform

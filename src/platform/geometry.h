@@ -11,7 +11,7 @@ struct TwipsRect {
     int height = 0;
 };
 
-// The place in pixels at the screen's twips per pixel.
+// The place in pixels by the screen's rule (screen.h).
 RECT toPixels(const TwipsRect& place);
 
 }  // namespace platform

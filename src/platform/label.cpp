@@ -1,7 +1,6 @@
 #include "platform/label.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 namespace {
@@ -58,8 +57,9 @@ void Label::setForeColor(Color c) {
 
 void Label::fitToText() {
     HDC screen = GetDC(nullptr);
-    // Wrapped text keeps the label's width.
-    RECT r{0, 0, wordWrap_ ? static_cast<LONG>(std::floor(width())) : 0, 0};
+    // Wrapped text keeps the width the label is drawn in.
+    const RECT drawn = bounds();
+    RECT r{0, 0, wordWrap_ ? drawn.right - drawn.left : 0, 0};
     TEXTMETRICW tm{};
     {
         Selected font(screen, font_.handle());

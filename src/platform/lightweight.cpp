@@ -5,14 +5,10 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 
-#include <cmath>
 #include <string>
 
 namespace platform {
 namespace {
-
-float pixelsX(int twips) { return static_cast<float>(twips) / twipsPerPixelX(); }
-float pixelsY(int twips) { return static_cast<float>(twips) / twipsPerPixelY(); }
 
 void refuseNegative(const wchar_t* what, float value) {
     if (value < 0.0f) failInvalidValue(std::wstring(what) + L" = " + std::to_wstring(value));
@@ -20,12 +16,20 @@ void refuseNegative(const wchar_t* what, float value) {
 
 }  // namespace
 
+PixelEdges pixelEdgesOf(const TwipsRect& place) {
+    return PixelEdges{twipsAsPixelsX(place.left), twipsAsPixelsY(place.top), twipsAsPixelsX(place.left + place.width),
+                      twipsAsPixelsY(place.top + place.height)};
+}
+
 Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible)
+    : Lightweight(container, pixelEdgesOf(place), visible) {}
+
+Lightweight::Lightweight(PartContainer& container, const PixelEdges& place, bool visible)
     : container_(container),
-      left_(pixelsX(place.left)),
-      top_(pixelsY(place.top)),
-      width_(pixelsX(place.width)),
-      height_(pixelsY(place.height)),
+      left_(place.left),
+      top_(place.top),
+      right_(place.right),
+      bottom_(place.bottom),
       visible_(visible) {
     container_.addLightweight(*this);
     invalidate();
@@ -36,21 +40,34 @@ Lightweight::~Lightweight() {
     invalidate();
 }
 
-void Lightweight::move(float left, float top) { move(left, top, width_, height_); }
+void Lightweight::move(float left, float top) {
+    place(PixelEdges{left, top, left + (right_ - left_), top + (bottom_ - top_)});
+}
 
 void Lightweight::move(float left, float top, float width, float height) {
     refuseNegative(L"Width", width);
     refuseNegative(L"Height", height);
-    invalidate();
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    invalidate();
+    place(PixelEdges{left, top, static_cast<double>(left) + width, static_cast<double>(top) + height});
 }
 
-void Lightweight::setWidth(float width) { move(left_, top_, width, height_); }
-void Lightweight::setHeight(float height) { move(left_, top_, width_, height); }
+void Lightweight::setWidth(float width) {
+    refuseNegative(L"Width", width);
+    place(PixelEdges{left_, top_, left_ + width, bottom_});
+}
+
+void Lightweight::setHeight(float height) {
+    refuseNegative(L"Height", height);
+    place(PixelEdges{left_, top_, right_, top_ + height});
+}
+
+void Lightweight::place(const PixelEdges& edges) {
+    invalidate();
+    left_ = edges.left;
+    top_ = edges.top;
+    right_ = edges.right;
+    bottom_ = edges.bottom;
+    invalidate();
+}
 
 void Lightweight::setVisible(bool visible) {
     if (visible == visible_) return;
@@ -59,9 +76,7 @@ void Lightweight::setVisible(bool visible) {
 }
 
 RECT Lightweight::bounds() const {
-    const LONG left = static_cast<LONG>(std::floor(left_));
-    const LONG top = static_cast<LONG>(std::floor(top_));
-    return RECT{left, top, static_cast<LONG>(std::floor(left_ + width_)), static_cast<LONG>(std::floor(top_ + height_))};
+    return RECT{nearestPixel(left_), nearestPixel(top_), nearestPixel(right_), nearestPixel(bottom_)};
 }
 
 bool Lightweight::contains(POINT p) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Lightweight controls: drawn parts of a container (a form, a picture box or a frame) instead
 // of child windows of their own. Places are in the container's pixels and may be fractional; a
-// part is drawn from the pixel its left and top fall in. Input parts also take the mouse
-// (see PartContainer).
+// part covers the pixels between its edges, each taken to a pixel by the screen's rule
+// (screen.h). Input parts also take the mouse (see PartContainer).
 #include "platform/geometry.h"
 
 #include <windows.h>
@@ -14,6 +14,16 @@ namespace platform {
 class PartContainer;
 class InputLightweight;
 
+// A place in a container's pixels, edge by edge.
+struct PixelEdges {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+// A place in twips, each edge exact.
+PixelEdges pixelEdgesOf(const TwipsRect& place);
+
 class Lightweight {
 public:
     Lightweight(PartContainer& container, const TwipsRect& place, bool visible);
@@ -21,10 +31,10 @@ public:
     Lightweight(const Lightweight&) = delete;
     Lightweight& operator=(const Lightweight&) = delete;
 
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return width_; }
-    float height() const { return height_; }
+    float left() const { return static_cast<float>(left_); }
+    float top() const { return static_cast<float>(top_); }
+    float width() const { return static_cast<float>(right_ - left_); }
+    float height() const { return static_cast<float>(bottom_ - top_); }
     void move(float left, float top);
     // A negative width or height is refused.
     void move(float left, float top, float width, float height);
@@ -42,15 +52,19 @@ public:
     virtual InputLightweight* input() { return nullptr; }
 
 protected:
+    Lightweight(PartContainer& container, const PixelEdges& place, bool visible);
+
     // Repaints the part where it is now.
     void invalidate() const;
 
 private:
+    void place(const PixelEdges& edges);
+
     PartContainer& container_;
-    float left_;
-    float top_;
-    float width_;
-    float height_;
+    double left_;
+    double top_;
+    double right_;
+    double bottom_;
     bool visible_;
 };
 

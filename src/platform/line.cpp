@@ -1,26 +1,23 @@
 #include "platform/line.h"
 
 #include "platform/handles.h"
-#include "platform/screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
-// The place spans both ends and the width of the pen, so a repaint covers the line.
-TwipsRect spanOf(const LineDesign& d) {
-    const int penX = static_cast<int>(std::ceil(twipsPerPixelX()));
-    const int penY = static_cast<int>(std::ceil(twipsPerPixelY()));
-    return TwipsRect{std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::abs(d.x2 - d.x1) + penX,
-                     std::abs(d.y2 - d.y1) + penY};
+// The place spans both ends and one pixel more for the pen, so a repaint covers the line.
+PixelEdges spanOf(const LineDesign& d) {
+    PixelEdges span = pixelEdgesOf(TwipsRect{std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::abs(d.x2 - d.x1),
+                                             std::abs(d.y2 - d.y1)});
+    span.right += 1;
+    span.bottom += 1;
+    return span;
 }
 
 bool risingOf(const LineDesign& d) { return (d.x2 - d.x1) * (d.y2 - d.y1) < 0; }
-
-LONG pixel(float v) { return static_cast<LONG>(std::floor(v)); }
 
 }  // namespace
 
@@ -31,13 +28,13 @@ Line::Line(PartContainer& container, const LineDesign& design)
 
 // The ends of the line are the opposite corners of its place, less the pen.
 POINT Line::from() const {
-    const LONG bottom = pixel(top() + height()) - 1;
-    return POINT{pixel(left()), rising_ ? bottom : pixel(top())};
+    const RECT r = bounds();
+    return POINT{r.left, rising_ ? r.bottom - 1 : r.top};
 }
 
 POINT Line::to() const {
-    const LONG bottom = pixel(top() + height()) - 1;
-    return POINT{pixel(left() + width()) - 1, rising_ ? pixel(top()) : bottom};
+    const RECT r = bounds();
+    return POINT{r.right - 1, rising_ ? r.top : r.bottom - 1};
 }
 
 void Line::paint(HDC dc) const {

@@ -54,7 +54,7 @@ void PartContainer::endPress() {
     pressedPart_ = nullptr;
 }
 
-// A part's events count from its own corner, in twips.
+// A part's events count from its own corner, in twips back from the pixels by the screen's rule.
 void PartContainer::partMouse(InputLightweight& part, MouseAction action, int button, WPARAM keys, POINT p) {
     const auto& handler = action == MouseAction::Down ? part.onMouseDown
                           : action == MouseAction::Move ? part.onMouseMove
@@ -62,8 +62,9 @@ void PartContainer::partMouse(InputLightweight& part, MouseAction action, int bu
     if (!handler) return;
     short b = static_cast<short>(button);
     short s = static_cast<short>(shiftStateOf(keys));
-    float x = (static_cast<float>(p.x) - part.left()) * twipsPerPixelX();
-    float y = (static_cast<float>(p.y) - part.top()) * twipsPerPixelY();
+    const RECT corner = part.bounds();
+    float x = static_cast<float>(pixelsToTwipsX(p.x - corner.left));
+    float y = static_cast<float>(pixelsToTwipsY(p.y - corner.top));
     runEvent([&] { handler(b, s, x, y); });
 }
 

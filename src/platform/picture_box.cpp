@@ -304,8 +304,8 @@ void PictureBox::ownMouse(MouseAction action, int button, WPARAM keys, POINT p) 
     if (!handler) return;
     short b = static_cast<short>(button);
     short s = static_cast<short>(shiftStateOf(keys));
-    float x = static_cast<float>(p.x) * (scalePixels_ ? 1.0f : twipsPerPixelX());
-    float y = static_cast<float>(p.y) * (scalePixels_ ? 1.0f : twipsPerPixelY());
+    float x = static_cast<float>(scalePixels_ ? p.x : pixelsToTwipsX(p.x));
+    float y = static_cast<float>(scalePixels_ ? p.y : pixelsToTwipsY(p.y));
     runEvent([&] { handler(b, s, x, y); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The screen: twips per pixel at its real resolution, and its fonts.
+// The screen: its resolution, the one rule that turns twips into its pixels, and its fonts.
 #include <string>
 #include <vector>
 
@@ -7,13 +7,23 @@ namespace platform {
 
 constexpr int kTwipsPerInch = 1440;
 
-// 15 at 96 dpi.
+// 15 at 96 dpi, 12 at 120, 10 at 144.
 float twipsPerPixelX();
 float twipsPerPixelY();
 
-// To the nearest whole pixel or twip.
+// The one rule from places to pixels: a place goes to the pixel nearest to it, and a place
+// halfway between two pixels to the next one (at 120 dpi, 12 twips a pixel, 150 twips are pixel
+// 13). Rectangles go edge by edge (geometry.h), so what meets in twips meets on the screen; a size
+// on its own is the place of its far end counted from 0.
+int nearestPixel(double pixels);
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
+// A place in twips in fractional pixels, exact where it falls on a half (150 twips at 120 dpi
+// are 12.5): what the rule takes to a pixel.
+double twipsAsPixelsX(int twips);
+double twipsAsPixelsY(int twips);
+// Back, for what the screen gives (the mouse): the whole twips nearest to a pixel, which the rule
+// takes to that pixel again.
 int pixelsToTwipsX(int pixels);
 int pixelsToTwipsY(int pixels);
 

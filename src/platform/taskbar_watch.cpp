@@ -1,6 +1,7 @@
 #include "platform/taskbar_watch.h"
 
 #include "platform/errors.h"
+#include "platform/message_filter.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarC
     // Never shown; not message-only, which broadcasts do not reach.
     createOwn(kWatchClass, WS_POPUP, WS_EX_TOOLWINDOW, nullptr, RECT{});
     // Run as administrator, the program still hears the user's shell.
-    ChangeWindowMessageFilterEx(hwnd(), taskbarCreated_, MSGFLT_ALLOW, nullptr);
+    allowMessageFromBelow(hwnd(), taskbarCreated_);
     poll_ = std::make_unique<Timer>(*this, TimerDesign{kPollMs, true});
     poll_->onTick = [this] { if (onPoll) onPoll(); };
 }

@@ -1,5 +1,7 @@
 #include "platform/windows_calls.h"
 
+#include "platform/system_library.h"
+
 namespace platform::win {
 namespace {
 std::optional<POINT>& fixedCursor() {
@@ -32,8 +34,11 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessageA(hwnd, message, wParam, lParam);
 }
 
+// The shell, loaded for the notification-area icon, which the clock itself never shows.
 BOOL Shell_NotifyIconA(DWORD message, void* record) {
-    return ::Shell_NotifyIconA(message, static_cast<NOTIFYICONDATAA*>(record));
+    static SystemLibrary shell(L"shell32.dll");
+    auto* notify = shell.find<decltype(::Shell_NotifyIconA)>("Shell_NotifyIconA");
+    return notify ? notify(message, static_cast<NOTIFYICONDATAA*>(record)) : FALSE;
 }
 
 }  // namespace platform::win

@@ -40,7 +40,8 @@ TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
         EXPECT_EQ(face.Picture1->toolTipText(), platform::longTimeText(t) + L" | " + platform::shortDateText(t));
     }
     const SYSTEMTIME russian = at(10, 0, 43, 21);
-    EXPECT_EQ(platform::longTimeText(russian, L"ru-RU") + L" | " + platform::shortDateText(russian, L"ru-RU"),
+    const LCID ru = MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA), SORT_DEFAULT);
+    EXPECT_EQ(platform::longTimeText(russian, ru) + L" | " + platform::shortDateText(russian, ru),
               L"10:00:43 | 21.12.2004")
         << "the tooltip's shape on Russian settings";
     EXPECT_NE(face.Picture1->toolTipText().find(L"00:01"), std::wstring::npos) << "seconds included";

@@ -1,5 +1,6 @@
 // The download as a user gets it: the zip of this build, unpacked by the test run into an empty
 // folder beside this program, and the program started from there.
+#include "e2e/pe_file.h"
 #include "e2e/program.h"
 #include "platform/app.h"
 #include "platform/screen.h"
@@ -41,6 +42,19 @@ TEST(Download, HoldsOneFolderWithTheProgramItsDataAndAHowTo) {
     ASSERT_TRUE(GetBinaryTypeW((programFolder() + L"\\Vesmira.exe").c_str(), &kind));
     EXPECT_EQ(kind, sizeof(void*) == 8 ? DWORD(SCS_64BIT_BINARY) : DWORD(SCS_32BIT_BINARY))
         << "the win32 zip holds the 32-bit program, the win64 zip the 64-bit one";
+}
+
+TEST(Download, CarriesTheProgramWithoutTheDebugDataThatTheBuildKeeps) {
+    const auto debugSections = [](const std::wstring& path) {
+        const auto file = testing_support::readProgramFile(testing_support::readFileBytes(path));
+        EXPECT_TRUE(file) << "a whole program file";
+        size_t debug = 0;
+        if (file)
+            for (const std::string& name : file->sections) debug += name.rfind(".debug", 0) == 0 ? 1 : 0;
+        return debug;
+    };
+    EXPECT_EQ(debugSections(programFolder() + L"\\Vesmira.exe"), 0u);
+    EXPECT_GT(debugSections(platform::appFolder() + L"\\..\\..\\bin\\Vesmira.exe"), 0u) << "the build's, for debugging";
 }
 
 TEST(Download, TheHowToReadsInNotepad) {

@@ -317,6 +317,9 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     pumpUntil(nullptr, 1200);
     ASSERT_GT(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 100) << "the face shows the green picture";
     openEditor();
+    EXPECT_TRUE(program.hasLoaded(L"user32.dll"));
+    EXPECT_FALSE(program.hasLoaded(L"comdlg32.dll")) << "the dialogs' library waits for the first dialog";
+    EXPECT_FALSE(program.hasLoaded(L"shell32.dll")) << "and so does the shell";
     TempFolder folder;
     const std::wstring red = folder.path() + L"\\red.bmp";
     writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
@@ -324,6 +327,7 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     HWND dialog = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
         << "no open dialog";
+    EXPECT_TRUE(program.hasLoaded(L"comdlg32.dll"));
     pumpUntil(nullptr, 300);
     openFile(dialog, red);
     ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kBoundMs));

@@ -44,6 +44,8 @@ public:
     // A visible top-level window of the program with this title.
     HWND waitForWindow(const std::wstring& title, unsigned milliseconds) const;
     std::vector<HWND> windows() const;
+    // Whether the running program has the library of that name ("comdlg32.dll") loaded.
+    bool hasLoaded(const std::wstring& library) const;
     // The first window of the program that `which` accepts, visible or not.
     HWND waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const;
 

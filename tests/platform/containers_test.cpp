@@ -119,31 +119,43 @@ TEST_F(Containers, EveryContainerDrawsItsPartsAndGivesThemTheMouse) {
                                   {"frame", outer.get(), outer->hwnd()},
                                   {"nested frame", inner.get(), inner->hwnd()},
                                   {"picture box", box.get(), box->hwnd()}};
+    // At 120 dpi (12 twips a pixel) the first starts on half pixels, the second has every edge on one.
+    const std::vector<platform::TwipsRect> places{{150, 150, 450, 300}, {90, 30, 456, 276}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        platform::ShapeDesign fill{{150, 150, 450, 300}, kRed, true, platform::BackStyle::Opaque, kGreen};
-        add<platform::Shape>(*c.container, fill);
-        platform::LabelDesign hit;
-        hit.place = {150, 150, 450, 300};
-        platform::Label& label = add<platform::Label>(*c.container, hit);
-        std::vector<std::string> got;
-        label.onMouseDown = [&](short& b, short&, float& x, float&) {
-            got.push_back("down " + std::to_string(b) + " " + std::to_string(static_cast<int>(x + 0.5f)));
-        };
-        label.onClick = [&] { got.push_back("click"); };
+        for (const platform::TwipsRect& place : places) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(place.left) + "," + std::to_string(place.top));
+            const int left = px(place.left), top = py(place.top);
+            const int right = px(place.left + place.width), bottom = py(place.top + place.height);
+            platform::ShapeDesign fill{place, kRed, true, platform::BackStyle::Opaque, kGreen};
+            add<platform::Shape>(*c.container, fill);
+            platform::LabelDesign hit;
+            hit.place = place;
+            platform::Label& label = add<platform::Label>(*c.container, hit);
+            std::vector<std::string> got;
+            label.onMouseDown = [&](short& b, short&, float& x, float& y) {
+                got.push_back("down " + std::to_string(b) + " " + std::to_string(static_cast<int>(x + 0.5f)) + "," +
+                              std::to_string(static_cast<int>(y + 0.5f)));
+            };
+            label.onClick = [&] { got.push_back("click"); };
 
-        EXPECT_TRUE(showsSoon(c.window, px(150) + 5, py(150) + 5, kGreen)) << "filled with the back colour";
-        EXPECT_EQ(at(c.window, px(150), py(150)), kRed) << "inside a border";
-        EXPECT_EQ(at(c.window, px(600) + 1, py(300)), kWhite) << "and nothing beyond";
+            EXPECT_TRUE(showsSoon(c.window, left + 3, top + 3, kGreen)) << "filled with the back colour";
+            EXPECT_EQ(at(c.window, left, top), kRed) << "inside a border";
+            EXPECT_EQ(at(c.window, right - 1, bottom - 1), kRed) << "to the last pixel before its far edges";
+            EXPECT_EQ(at(c.window, right, top + 3), kWhite) << "and nothing beyond";
+            EXPECT_EQ(at(c.window, left + 3, bottom), kWhite);
+            EXPECT_EQ(at(c.window, left - 1, top + 3), kWhite);
 
-        const LPARAM inside = MAKELPARAM(px(150) + 2, py(150) + 2);
-        const LPARAM outside = MAKELPARAM(px(600) + 3, py(150) + 2);
-        SendMessageW(c.window, WM_LBUTTONDOWN, MK_LBUTTON, inside);
-        SendMessageW(c.window, WM_LBUTTONUP, 0, inside);
-        SendMessageW(c.window, WM_RBUTTONDOWN, MK_RBUTTON, outside);
-        const std::string twoPixels = std::to_string(static_cast<int>(2 * platform::twipsPerPixelX() + 0.5f));
-        EXPECT_EQ(got, (std::vector<std::string>{"down 1 " + twoPixels, "click"}));
-        parts.clear();
+            const LPARAM inside = MAKELPARAM(left + 2, top + 2);
+            const LPARAM outside = MAKELPARAM(right + 3, top + 2);
+            SendMessageW(c.window, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+            SendMessageW(c.window, WM_LBUTTONUP, 0, inside);
+            SendMessageW(c.window, WM_RBUTTONDOWN, MK_RBUTTON, outside);
+            const std::string twoPixels = std::to_string(static_cast<int>(2 * platform::twipsPerPixelX() + 0.5f)) + "," +
+                                          std::to_string(static_cast<int>(2 * platform::twipsPerPixelY() + 0.5f));
+            EXPECT_EQ(got, (std::vector<std::string>{"down 1 " + twoPixels, "click"})) << "two pixels in";
+            parts.clear();
+            ASSERT_TRUE(showsSoon(c.window, left + 3, top + 3, kWhite));
+        }
     }
 }
 
@@ -151,27 +163,43 @@ TEST_F(Containers, ALabelAlignsItsTextAndFillsItsBackWhenOpaque) {
     constexpr int kWidth = 1500;  // left of the frames
     struct Case {
         platform::Alignment alignment;
+        int top;  // twips; the label is 450 high and another, red, starts where it ends
         int inkFrom;  // pixels, bounds of where the ink may start and end
         int inkTo;
     };
     const int w = px(kWidth);
-    const std::vector<Case> cases{{platform::Alignment::Left, 0, w / 3},
-                                  {platform::Alignment::Center, w / 3, w - w / 3},
-                                  {platform::Alignment::Right, w - w / 3, w}};
+    // At 120 dpi (12 twips a pixel) 450 and 150 twips fall on half pixels.
+    const std::vector<Case> cases{{platform::Alignment::Left, 0, 0, w / 3},
+                                  {platform::Alignment::Center, 0, w / 3, w - w / 3},
+                                  {platform::Alignment::Right, 0, w - w / 3, w},
+                                  {platform::Alignment::Left, 150, 0, w / 3},
+                                  {platform::Alignment::Right, 42, w - w / 3, w}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
+        SCOPED_TRACE(c.top);
         platform::LabelDesign d;
-        d.place = {0, 0, kWidth, 450};
+        d.place = {0, c.top, kWidth, 450};
         d.text = L"ЖЖ";
         d.foreColor = 0;
         d.alignment = c.alignment;
         d.backStyle = platform::BackStyle::Opaque;
         d.backColor = kGreen;
         add<platform::Label>(host, d);
-        ASSERT_TRUE(showsSoon(host.hwnd(), w - 1, py(450) - 1, kGreen)) << "the back colour fills the label";
+        platform::LabelDesign below;
+        below.place = {0, c.top + 450, kWidth, 150};
+        below.backStyle = platform::BackStyle::Opaque;
+        below.backColor = kRed;
+        add<platform::Label>(host, below);
+        const int top = py(c.top), bottom = py(c.top + 450);
+        ASSERT_TRUE(showsSoon(host.hwnd(), w - 1, bottom - 1, kGreen)) << "the back colour fills the label";
+        EXPECT_EQ(at(host.hwnd(), 0, top), kGreen) << "from its first row";
+        EXPECT_EQ(at(host.hwnd(), 0, bottom), kRed) << "to the row where the next one starts";
+        if (top > 0) {
+            EXPECT_EQ(at(host.hwnd(), 0, top - 1), kWhite);
+        }
         int first = -1, last = -1;
         for (int x = 0; x < w; ++x)
-            for (int y = 0; y < py(450); ++y)
+            for (int y = top; y < bottom; ++y)
                 if (at(host.hwnd(), x, y) == 0) {
                     if (first < 0) first = x;
                     last = x;
@@ -180,7 +208,7 @@ TEST_F(Containers, ALabelAlignsItsTextAndFillsItsBackWhenOpaque) {
         EXPECT_LE(last, c.inkTo);
         EXPECT_GT(last, first);
         parts.clear();
-        ASSERT_TRUE(showsSoon(host.hwnd(), w - 1, py(450) - 1, kWhite));
+        ASSERT_TRUE(showsSoon(host.hwnd(), w - 1, bottom - 1, kWhite));
     }
 }
 
@@ -203,30 +231,39 @@ TEST_F(Containers, WordWrapKeepsTheWidthAndGrowsTheHeight) {
 }
 
 TEST_F(Containers, ALineCoversItsEndsButTheFarOne) {
-    // Left of the frames, above the picture box.
-    platform::LineDesign across{150, 300, 1350, 300, 0x00FF0000};
-    platform::LineDesign down{1200, 450, 1200, 1350, 0x00FF0000};
-    const platform::Line& a = add<platform::Line>(host, across);
-    const platform::Line& b = add<platform::Line>(host, down);
-    EXPECT_EQ(a.from().x, px(150));
-    EXPECT_EQ(a.to().x, px(1350));
-    EXPECT_EQ(a.from().y, py(300));
-    EXPECT_EQ(a.to().y, py(300));
-    EXPECT_EQ(b.from().y, py(450));
-    EXPECT_EQ(b.to().y, py(1350));
-
-    struct Probe {
-        int x, y;
-        COLORREF want;
-    };
-    const std::vector<Probe> probes{{px(150), py(300), 0xFF0000},      {px(1350) - 1, py(300), 0xFF0000},
-                                    {px(1350), py(300), kWhite},        {px(150) - 1, py(300), kWhite},
-                                    {px(800), py(300) - 1, kWhite},     {px(800), py(300) + 1, kWhite},
-                                    {px(1200), py(450), 0xFF0000},      {px(1200), py(1350) - 1, 0xFF0000},
-                                    {px(1200), py(1350), kWhite},       {px(1200) + 1, py(900), kWhite},
-                                    {px(1200) - 1, py(900), kWhite}};
+    // Left of the frames, above the picture box; at 120 dpi (12 twips a pixel) every end of the
+    // last two, and some of the first two, falls on a half pixel.
+    const std::vector<platform::LineDesign> lines{{150, 300, 1350, 300, 0x00FF0000},
+                                                  {1200, 450, 1200, 1350, 0x00FF0000},
+                                                  {90, 630, 1050, 630, 0x00FF0000},
+                                                  {1302, 498, 1302, 1398, 0x00FF0000}};
+    for (const platform::LineDesign& d : lines) add<platform::Line>(host, d);
     ASSERT_TRUE(showsSoon(host.hwnd(), px(150), py(300), 0xFF0000));
-    for (const Probe& p : probes) EXPECT_EQ(at(host.hwnd(), p.x, p.y), p.want) << p.x << "," << p.y;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const platform::LineDesign& d = lines[i];
+        SCOPED_TRACE(std::to_string(d.x1) + "," + std::to_string(d.y1) + " to " + std::to_string(d.x2) + "," +
+                     std::to_string(d.y2));
+        const auto& line = static_cast<const platform::Line&>(*parts[i]);
+        EXPECT_EQ(line.from().x, px(d.x1));
+        EXPECT_EQ(line.from().y, py(d.y1));
+        EXPECT_EQ(line.to().x, px(d.x2));
+        EXPECT_EQ(line.to().y, py(d.y2));
+
+        struct Probe {
+            int x, y;
+            COLORREF want;
+        };
+        const bool across = d.y1 == d.y2;
+        // Along the line: its first pixel, its last, the far end's, the one before the first;
+        // across it, a pixel either side of its middle.
+        const int a = across ? px(d.x1) : py(d.y1), b = across ? px(d.x2) : py(d.y2);
+        const int fixed = across ? py(d.y1) : px(d.x1), middle = (a + b) / 2;
+        const auto on = [&](int along, int aside) { return across ? POINT{along, fixed + aside} : POINT{fixed + aside, along}; };
+        const std::vector<std::pair<POINT, COLORREF>> probes{
+            {on(a, 0), 0xFF0000},     {on(b - 1, 0), 0xFF0000}, {on(b, 0), kWhite},
+            {on(a - 1, 0), kWhite},   {on(middle, -1), kWhite}, {on(middle, 1), kWhite}};
+        for (const auto& [p, want] : probes) EXPECT_EQ(at(host.hwnd(), p.x, p.y), want) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Containers, AFrameCaptionCanComeLaterAndMovesTheEdgeDown) {

@@ -181,15 +181,16 @@ std::vector<COLORREF> screenPixels(const RECT& r) {
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input
 // in short slices in between.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
+    // The elapsed time as a difference of ticks stays right when the count wraps.
+    const DWORD start = GetTickCount();
     for (;;) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) platform::deliverMessage(msg);
         platform::runIdleWork();
         if (done && done()) return true;
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now < 10 ? end - now : 10), QS_ALLINPUT);
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(milliseconds - elapsed, 10), QS_ALLINPUT);
     }
 }
 
