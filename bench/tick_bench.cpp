@@ -8,6 +8,7 @@
 #include "core/frm_main.h"
 #include "core/taskbar.h"
 #include "platform/app.h"
+#include "platform/program.h"
 #include "platform/bmp.h"
 #include "platform/clock.h"
 #include "platform/surface.h"

@@ -4,7 +4,7 @@
 #include "core/start.h"
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 #include "skin/skins.h"
 

@@ -1,7 +1,7 @@
 // The handlers of the editor's controls: font, size, colours, picture, position and size bars.
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 #include "platform/picture.h"
 #include "skin/skins.h"

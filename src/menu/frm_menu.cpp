@@ -5,7 +5,7 @@
 #include "menu/about_text.h"
 #include "menu/load_captions.h"
 #include "menu/placement.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/surface.h"

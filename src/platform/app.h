@@ -1,19 +1,9 @@
 #pragma once
-// The program as a whole: its folder, its single-instance lock, its event loop and its end.
-#include <windows.h>
-
+// The event loop: the program's start as its first event, then every event until the program
+// ends, and the work queued for its next turn.
 #include <functional>
-#include <string>
 
 namespace platform {
-
-HINSTANCE programInstance();
-
-// The folder that holds the executable, without a trailing backslash.
-std::wstring appFolder();
-
-// True when another copy was already running when this copy first asked.
-bool previousInstance();
 
 // Runs `start` as the first event, then the event loop until the program ends.
 int runProgram(const std::function<void()>& start);
@@ -23,15 +13,5 @@ void runIdleWork();
 
 // Queues work for the loop's next turn, after the current handler has returned.
 void deferToLoop(std::function<void()> work);
-
-// Ends the program at once: no unload handler runs.
-[[noreturn]] void endProgram(int exitCode);
-
-// A message box with the error icon and OK; the title is the program's when none is given. With
-// an owner it is modal to that window.
-void showErrorMessage(const std::wstring& text, const std::wstring& title = L"Vesmira", HWND owner = nullptr);
-
-// The system's own words for an error code, or empty.
-std::wstring systemErrorText(unsigned long code);
 
 }  // namespace platform

@@ -21,6 +21,16 @@ void Control::setEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
 bool Control::visible() const { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
 void Control::setVisible(bool visible) { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
 
+namespace {
+BOOL CALLBACK lowerOne(HWND w, LPARAM) {
+    if (auto* control = dynamic_cast<Control*>(Window::fromHandle(w)); control && control->liesBeneath())
+        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return TRUE;
+}
+}  // namespace
+
+void lowerControlsThatLieBeneath(HWND root) { EnumChildWindows(root, lowerOne, 0); }
+
 int mouseButtonsOf(WPARAM keyState) {
     return ((keyState & MK_LBUTTON) ? kLeftButton : 0) | ((keyState & MK_RBUTTON) ? kRightButton : 0) |
            ((keyState & MK_MBUTTON) ? kMiddleButton : 0);

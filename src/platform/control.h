@@ -16,7 +16,14 @@ public:
     void setEnabled(bool enabled);
     bool visible() const;
     void setVisible(bool visible);
+
+    // Lies beneath the other controls of its container, as a windowless label does: a box or a
+    // bar that a design lets overlap it shows whole. Its form puts it there once it is built.
+    virtual bool liesBeneath() const { return false; }
 };
+
+// Puts every control inside `root` that lies beneath under its siblings.
+void lowerControlsThatLieBeneath(HWND root);
 
 // Mouse button and shift codes as the events carry them.
 constexpr int kLeftButton = 1;

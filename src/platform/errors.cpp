@@ -1,6 +1,6 @@
 #include "platform/errors.h"
 
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/text.h"
 
 #include <windows.h>

@@ -1,8 +1,8 @@
 #include "platform/form.h"
 
+#include "platform/control.h"
 #include "platform/errors.h"
 #include "platform/screen.h"
-#include "platform/static_label.h"
 
 namespace platform {
 namespace {
@@ -77,7 +77,7 @@ void Form::load(std::function<void()> requestUnload) {
     }
     createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x + cx, y + cy}, design_.caption.c_str());
     createControls();
-    lowerStaticLabels(hwnd());
+    lowerControlsThatLieBeneath(hwnd());
     layoutAligned();
     onLoad();
 }

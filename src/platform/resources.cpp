@@ -1,6 +1,6 @@
 #include "platform/resources.h"
 
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 
 namespace platform {

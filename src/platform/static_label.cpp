@@ -18,14 +18,4 @@ StaticLabel::StaticLabel(HWND parent, const StaticLabelDesign& d)
     SetClassLongPtrW(hwnd(), GCL_STYLE, GetClassLongPtrW(hwnd(), GCL_STYLE) & ~CS_PARENTDC);
 }
 
-namespace {
-BOOL CALLBACK lowerOne(HWND w, LPARAM) {
-    if (dynamic_cast<StaticLabel*>(Window::fromHandle(w)))
-        SetWindowPos(w, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return TRUE;
-}
-}  // namespace
-
-void lowerStaticLabels(HWND root) { EnumChildWindows(root, lowerOne, 0); }
-
 }  // namespace platform

@@ -12,10 +12,9 @@ struct StaticLabelDesign : NativeDesign {
 class StaticLabel : public NativeControl {
 public:
     StaticLabel(HWND parent, const StaticLabelDesign& design);
-};
 
-// Puts the labels inside `root` beneath the other controls of their containers, where windowless
-// labels lie: a box or a bar that a design lets overlap a label shows whole.
-void lowerStaticLabels(HWND root);
+    // Where windowless labels lie.
+    bool liesBeneath() const override { return true; }
+};
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 #include "platform/timer.h"
 

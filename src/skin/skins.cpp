@@ -1,7 +1,7 @@
 #include "skin/skins.h"
 
 #include "core/frm_main.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 #include "platform/picture_file.h"
 #include "platform/picture_box.h"

@@ -1,6 +1,6 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/screen.h"
 #include "support/windows.h"
 

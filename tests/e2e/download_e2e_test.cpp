@@ -2,7 +2,7 @@
 // folder beside this program, and the program started from there.
 #include "e2e/pe_file.h"
 #include "e2e/program.h"
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/screen.h"
 
 #include <gtest/gtest.h>

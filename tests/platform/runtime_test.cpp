@@ -1,4 +1,5 @@
 #include "platform/app.h"
+#include "platform/program.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/picture.h"

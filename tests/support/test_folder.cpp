@@ -1,6 +1,6 @@
 #include "support/test_folder.h"
 
-#include "platform/app.h"
+#include "platform/program.h"
 #include "platform/bmp.h"
 
 #include <gtest/gtest.h>
