@@ -7,11 +7,11 @@
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/taskbar.h"
-#include "platform/app.h"
-#include "platform/program.h"
-#include "platform/bmp.h"
-#include "platform/clock.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/app.h"
+#include "platform/win32/bmp.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/program.h"
 #include "skin/skins.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "core/start.h"
 #include "editor/frm_edit.h"
 #include "menu/frm_menu.h"
-#include "platform/app.h"
+#include "platform/runtime/app.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Writes the default Data.dat and Pic.vmp with the program's own record codec and picture writer.
-#include "platform/bmp.h"
+#include "platform/win32/bmp.h"
 #include "skin/skin_record.h"
 
 #include <windows.h>

@@ -3,13 +3,13 @@
 // frame while the pointer is over it, can work as a toggle, and reports the pointer leaving it
 // (MouseOut) by polling while the pointer is near. Properties are read with their names and
 // changed through let (values) or set (objects); each change tells the host its name.
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/picture_box.h"
-#include "platform/property_bag.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
-#include "platform/user_control.h"
+#include "platform/drawn/image_view.h"
+#include "platform/drawn/label.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/drawn/shape.h"
+#include "platform/runtime/property_bag.h"
+#include "platform/runtime/timer.h"
+#include "platform/runtime/user_control.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The button's fixed colours, 0x00BBGGRR.
-#include "platform/color.h"
+#include "platform/win32/color.h"
 
 namespace controls {
 

@@ -1,7 +1,7 @@
 #include "controls/ds_button_layout.h"
 
-#include "platform/errors.h"
-#include "platform/rounding.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/rounding.h"
 
 namespace controls {
 namespace {

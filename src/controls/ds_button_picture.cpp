@@ -3,8 +3,8 @@
 
 #include "controls/ds_button_layout.h"
 #include "controls/ds_button_pixels.h"
-#include "platform/errors.h"
-#include "platform/windows_calls.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/windows_calls.h"
 
 namespace controls {
 namespace {

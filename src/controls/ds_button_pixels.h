@@ -4,7 +4,7 @@
 // GetPixel and SetPixel on a drawing surface; each statement's failure is ignored, so a pixel
 // that cannot be read leaves c at the previous read.
 #include "controls/ds_button_colors.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 
 #include <windows.h>
 

@@ -4,8 +4,8 @@
 
 #include "controls/ds_button_colors.h"
 #include "controls/ds_button_hover.h"
-#include "platform/screen.h"
-#include "platform/windows_calls.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/windows_calls.h"
 
 namespace controls {
 namespace {

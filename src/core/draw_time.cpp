@@ -1,7 +1,7 @@
 #include "core/draw_time.h"
 
 #include "core/frm_main.h"
-#include "platform/clock.h"
+#include "platform/win32/clock.h"
 
 namespace core {
 namespace {

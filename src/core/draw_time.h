@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/picture_box.h"
+#include "platform/drawn/picture_box.h"
 
 #include <string>
 

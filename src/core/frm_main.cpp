@@ -2,8 +2,8 @@
 
 #include "core/draw_time.h"
 #include "menu/frm_menu.h"
-#include "platform/clock.h"
-#include "platform/screen.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/screen.h"
 #include "skin/skins.h"
 
 namespace core {

@@ -1,8 +1,8 @@
 #pragma once
 // The clock face: a borderless form with the picture box the time is drawn on and its timer.
-#include "platform/form.h"
-#include "platform/picture_box.h"
-#include "platform/timer.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "core/taskbar_restart.h"
 #include "menu/frm_about.h"
 #include "menu/load_captions.h"
-#include "platform/program.h"
+#include "platform/win32/program.h"
 #include "skin/skins.h"
 
 namespace core {

@@ -1,6 +1,6 @@
 #include "core/taskbar.h"
 
-#include "platform/windows_calls.h"
+#include "platform/win32/windows_calls.h"
 
 namespace core {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/form.h"
+#include "platform/runtime/form.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/taskbar.h"
-#include "platform/taskbar_watch.h"
+#include "platform/runtime/taskbar_watch.h"
 #include "skin/skins.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "core/start.h"
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/program.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/program.h"
 #include "skin/skins.h"
 
 namespace editor {

@@ -4,10 +4,10 @@
 #include "core/frm_main.h"
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/errors.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/drawing/picture.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/text.h"
 #include "skin/skins.h"
 
 namespace editor {

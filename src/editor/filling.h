@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/list_box.h"
+#include "platform/native/list_box.h"
 
 namespace editor {
 

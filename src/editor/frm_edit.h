@@ -1,17 +1,17 @@
 #pragma once
 // The skin editor: a fixed dialog that edits the clock face's look, with a live preview. It
 // stays loaded while hidden and keeps the user's edits; only its close button unloads it.
-#include "platform/check_box.h"
-#include "platform/command_button.h"
-#include "platform/common_dialog.h"
-#include "platform/form.h"
-#include "platform/frame.h"
-#include "platform/line.h"
-#include "platform/list_box.h"
-#include "platform/picture_box.h"
-#include "platform/scroll_bar.h"
-#include "platform/static_label.h"
-#include "platform/text_box.h"
+#include "platform/drawn/line.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/native/check_box.h"
+#include "platform/native/command_button.h"
+#include "platform/native/common_dialog.h"
+#include "platform/native/frame.h"
+#include "platform/native/list_box.h"
+#include "platform/native/scroll_bar.h"
+#include "platform/native/static_label.h"
+#include "platform/native/text_box.h"
+#include "platform/runtime/form.h"
 
 #include <cstdint>
 #include <memory>

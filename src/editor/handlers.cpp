@@ -1,9 +1,9 @@
 // The handlers of the editor's controls: font, size, colours, picture, position and size bars.
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/program.h"
-#include "platform/errors.h"
-#include "platform/picture.h"
+#include "platform/drawing/picture.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/program.h"
 #include "skin/skins.h"
 
 namespace editor {

@@ -1,8 +1,8 @@
 // The preview: the current time in the look the controls describe.
 #include "editor/frm_edit.h"
 #include "editor/values.h"
-#include "platform/clock.h"
-#include "platform/errors.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/errors.h"
 
 namespace editor {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The About box: the product name in large letters, the program's picture and a short text, on
 // a captionless frame. It has no title bar; only a click on its text closes it.
-#include "platform/form.h"
-#include "platform/frame.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
+#include "platform/drawn/image_view.h"
+#include "platform/drawn/label.h"
+#include "platform/native/frame.h"
+#include "platform/runtime/form.h"
 
 #include <memory>
 

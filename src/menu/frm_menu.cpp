@@ -5,11 +5,11 @@
 #include "menu/about_text.h"
 #include "menu/load_captions.h"
 #include "menu/placement.h"
-#include "platform/program.h"
-#include "platform/clock.h"
-#include "platform/resources.h"
-#include "platform/surface.h"
-#include "platform/windows_calls.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/resources.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/program.h"
+#include "platform/win32/windows_calls.h"
 #include "resource_ids.h"
 
 namespace menu {

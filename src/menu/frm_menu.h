@@ -3,13 +3,13 @@
 // opens above and to the left of the pointer, and unloads itself once the pointer leaves it
 // sideways or upwards, also while it is loaded but hidden.
 #include "controls/ds_button.h"
-#include "platform/form.h"
-#include "platform/image_view.h"
-#include "platform/label.h"
-#include "platform/line.h"
-#include "platform/picture_box.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
+#include "platform/drawn/image_view.h"
+#include "platform/drawn/label.h"
+#include "platform/drawn/line.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/drawn/shape.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "editor/frm_edit.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
-#include "platform/resources.h"
+#include "platform/runtime/resources.h"
 #include "resource_ids.h"
 
 namespace menu {

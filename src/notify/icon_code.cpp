@@ -1,6 +1,6 @@
 #include "notify/icon_code.h"
 
-#include "platform/rounding.h"
+#include "platform/win32/rounding.h"
 
 namespace notify {
 

@@ -1,6 +1,6 @@
 #include "notify/icon_record.h"
 
-#include "platform/text.h"
+#include "platform/win32/text.h"
 
 #include <algorithm>
 #include <string>

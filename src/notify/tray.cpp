@@ -1,8 +1,8 @@
 #include "notify/tray.h"
 
 #include "notify/icon_code.h"
-#include "platform/screen.h"
-#include "platform/windows_calls.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/windows_calls.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // A notification-area icon for one window: adds, changes and removes it, reports its mouse
 // callback as OnIcon and opens a popup menu for it.
 #include "notify/icon_record.h"
-#include "platform/form.h"
+#include "platform/runtime/form.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 #include "skin/skins.h"
 
 #include "core/frm_main.h"
-#include "platform/program.h"
-#include "platform/errors.h"
-#include "platform/picture_file.h"
-#include "platform/picture_box.h"
-#include "platform/record_file.h"
-#include "platform/text.h"
-#include "platform/timer.h"
+#include "platform/drawing/picture_file.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/runtime/timer.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/program.h"
+#include "platform/win32/record_file.h"
+#include "platform/win32/text.h"
 
 namespace skin {
 namespace {

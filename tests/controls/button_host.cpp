@@ -1,6 +1,6 @@
 #include "button_host.h"
 
-#include "platform/app.h"
+#include "platform/runtime/app.h"
 #include "support/twips.h"
 
 namespace testing_support {

@@ -1,8 +1,8 @@
 #pragma once
 // Buttons on a real host form, with what they tell the host and the events they raise.
 #include "controls/ds_button.h"
-#include "platform/form.h"
-#include "platform/windows_calls.h"
+#include "platform/runtime/form.h"
+#include "platform/win32/windows_calls.h"
 
 #include <gtest/gtest.h>
 

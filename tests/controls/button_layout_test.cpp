@@ -2,7 +2,7 @@
 #include "button_looks.h"
 #include "controls/ds_button_layout.h"
 #include "pictures.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "button_host.h"
 #include "controls/ds_button_colors.h"
 #include "pictures.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "pictures.h"
 
-#include "platform/handles.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/win32/handles.h"
 
 namespace testing_support {
 

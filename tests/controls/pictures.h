@@ -1,6 +1,6 @@
 #pragma once
 // Fixture pictures made pixel by pixel, and a look at a picture's pixels.
-#include "platform/picture.h"
+#include "platform/drawing/picture.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #include "controls/ds_button_pixels.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 
 #include <gtest/gtest.h>
 

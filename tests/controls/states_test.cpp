@@ -2,7 +2,7 @@
 #include "button_looks.h"
 #include "controls/ds_button_colors.h"
 #include "pictures.h"
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 
 #include <gtest/gtest.h>
 

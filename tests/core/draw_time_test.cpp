@@ -1,9 +1,9 @@
 #include "core/draw_time.h"
 
 #include "core/frm_main.h"
-#include "platform/clock.h"
-#include "skin/skins.h"
 #include "face_fixture.h"
+#include "platform/win32/clock.h"
+#include "skin/skins.h"
 
 #include <gtest/gtest.h>
 

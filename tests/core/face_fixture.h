@@ -4,9 +4,9 @@
 #include "editor/frm_edit.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
-#include "platform/clock.h"
-#include "platform/screen.h"
-#include "platform/windows_calls.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/windows_calls.h"
 #include "skin/skins.h"
 #include "support/test_folder.h"
 

@@ -1,6 +1,6 @@
 // Ten thousand ticks with the picture on must leave the handles and memory as they were.
 #include "face_fixture.h"
-#include "platform/handles.h"
+#include "platform/win32/handles.h"
 #include "support/windows.h"
 
 #include <psapi.h>

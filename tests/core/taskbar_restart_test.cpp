@@ -2,8 +2,8 @@
 
 #include "core/taskbar.h"
 #include "face_fixture.h"
-#include "platform/handles.h"
-#include "platform/screen.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/screen.h"
 #include "support/windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
-#include "platform/program.h"
-#include "platform/screen.h"
+#include "platform/win32/program.h"
+#include "platform/win32/screen.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>

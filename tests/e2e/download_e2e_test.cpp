@@ -2,8 +2,8 @@
 // folder beside this program, and the program started from there.
 #include "e2e/pe_file.h"
 #include "e2e/program.h"
-#include "platform/program.h"
-#include "platform/screen.h"
+#include "platform/win32/program.h"
+#include "platform/win32/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Driving another program through its windows: finding them by class, caption or design place,
 // clicking them with the real pointer, and counting their colours on the screen.
-#include "platform/geometry.h"
+#include "platform/win32/geometry.h"
 #include "support/windows.h"
 
 #include <windows.h>

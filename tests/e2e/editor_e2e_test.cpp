@@ -5,7 +5,7 @@
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
-#include "platform/picture.h"
+#include "platform/drawing/picture.h"
 #include "support/system_dialogs.h"
 #include "support/windows.h"
 

@@ -1,6 +1,6 @@
 #include "e2e/face_checks.h"
 
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 #include "support/windows.h"
 
 #include <commctrl.h>

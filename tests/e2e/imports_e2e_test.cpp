@@ -3,7 +3,7 @@
 // build runs on Windows XP SP3 and later; the 64-bit one on Vista x64 and later, and is held to
 // what XP's libraries export in their 64-bit form, which every later system's export too.
 #include "e2e/pe_file.h"
-#include "platform/program.h"
+#include "platform/win32/program.h"
 #include "support/test_folder.h"
 
 #include <gtest/gtest.h>

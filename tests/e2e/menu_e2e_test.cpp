@@ -2,10 +2,10 @@
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
-#include "platform/clock.h"
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "platform/surface.h"
+#include "platform/drawing/font.h"
+#include "platform/drawing/surface.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/screen.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "e2e/process.h"
 
-#include "platform/program.h"
+#include "platform/win32/program.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 #include "support/test_folder.h"
 #include "support/windows.h"
 

@@ -1,7 +1,7 @@
 // The colour and picture choices through the system's own dialogs, answered by their controls.
 #include "editor_fixture.h"
-#include "platform/picture.h"
-#include "platform/file.h"
+#include "platform/drawing/picture.h"
+#include "platform/win32/file.h"
 #include "support/system_dialogs.h"
 #include "support/windows.h"
 

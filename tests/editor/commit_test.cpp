@@ -1,7 +1,7 @@
 // The commit in this process: what reaches Data.dat, what stays, and the rebuilt clock face.
 #include "core/start.h"
 #include "editor_fixture.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 #include "support/system_dialogs.h"
 #include "support/windows.h"
 

@@ -2,7 +2,7 @@
 // The editor loaded in this process over a clock face, from a given Data.dat and Pic.vmp.
 #include "core/frm_main.h"
 #include "editor/frm_edit.h"
-#include "platform/app.h"
+#include "platform/runtime/app.h"
 #include "skin/skins.h"
 #include "support/test_folder.h"
 

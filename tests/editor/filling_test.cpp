@@ -1,7 +1,7 @@
 // Filling the editor from the settings: where it goes, where it stops, what runs on the way.
 #include "editor_fixture.h"
 
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // The dialog's design: its window, and every control at its place in its container, of the
 // system's own class, with its caption.
 #include "editor_fixture.h"
-#include "platform/geometry.h"
-#include "platform/screen.h"
+#include "platform/win32/geometry.h"
+#include "platform/win32/screen.h"
 #include "support/windows.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "menu/about_text.h"
 #include "menu_fixture.h"
-#include "platform/clock.h"
+#include "platform/win32/clock.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>

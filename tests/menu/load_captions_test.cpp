@@ -2,8 +2,8 @@
 #include "editor/frm_edit.h"
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
-#include "platform/errors.h"
-#include "platform/resources.h"
+#include "platform/runtime/resources.h"
+#include "platform/win32/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/face_fixture.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 
 namespace testing_support {
 

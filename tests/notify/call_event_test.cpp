@@ -1,6 +1,6 @@
 #include "notify/icon_code.h"
 #include "notify/tray.h"
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 
 #include <gtest/gtest.h>
 

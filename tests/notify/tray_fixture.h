@@ -1,7 +1,7 @@
 #pragma once
 // A tray on a real owner window, and what the shell itself says about the owner's icon.
 #include "notify/tray.h"
-#include "platform/form.h"
+#include "platform/runtime/form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "tray_fixture.h"
 #include "support/windows.h"
+#include "tray_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "skin/skins.h"
 
 #include "core/frm_main.h"
-#include "platform/errors.h"
+#include "platform/win32/errors.h"
 #include "support/test_folder.h"
 #include "support/windows.h"
 

@@ -1,7 +1,7 @@
 #include "support/test_folder.h"
 
-#include "platform/program.h"
-#include "platform/bmp.h"
+#include "platform/win32/bmp.h"
+#include "platform/win32/program.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

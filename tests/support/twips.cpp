@@ -1,6 +1,6 @@
 #include "support/twips.h"
 
-#include "platform/screen.h"
+#include "platform/win32/screen.h"
 
 #include <cstdlib>
 

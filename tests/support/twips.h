@@ -1,8 +1,8 @@
 #pragma once
 // Fixtures are written in pixels and given to designs in twips at the screen's real resolution:
 // 15 twips to a pixel at 96 dpi, 10 at 144.
-#include "platform/geometry.h"
-#include "platform/screen.h"
+#include "platform/win32/geometry.h"
+#include "platform/win32/screen.h"
 
 namespace testing_support {
 

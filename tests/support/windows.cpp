@@ -1,8 +1,8 @@
 #include "support/windows.h"
 
-#include "platform/app.h"
-#include "platform/form.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/form.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Real windows for tests: a stand-in taskbar, borderless hosts and a look at the screen's pixels.
-#include "platform/form.h"
+#include "platform/runtime/form.h"
 
 #include <windows.h>
 

@@ -1,0 +1,54 @@
+#pragma once
+// Picture objects: bitmaps, icons and metafiles, shared by reference like the runtime's own.
+#include "platform/win32/com_ptr.h"
+
+#include <windows.h>
+#include <ocidl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Picture {
+public:
+    enum class Kind { Bitmap, Metafile, Icon, EnhancedMetafile, Other };
+
+    // Takes ownership of the handle.
+    static std::shared_ptr<const Picture> fromBitmap(HBITMAP bitmap);
+    static std::shared_ptr<const Picture> fromIcon(HICON icon);
+
+    Picture(ComPtr<IPicture> picture, std::vector<uint8_t> sourceBytes);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    Kind kind() const;
+    // The picture's handle (HBITMAP, HICON, ...): nonzero for every real picture.
+    OLE_HANDLE handle() const;
+    SIZE sizePixels() const;
+    // Draws in natural size with the top-left corner at (x, y).
+    void draw(HDC dc, int x, int y) const;
+    void drawStretched(HDC dc, int x, int y, int width, int height) const;
+
+    // A bitmap, GIF or JPEG is stored as a Windows bitmap; an icon or metafile in its own format.
+    void save(const std::wstring& path) const;
+
+private:
+    ComPtr<IPicture> picture_;
+    std::vector<uint8_t> sourceBytes_;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// Loads a picture, telling the format from the file's content. Fails naming the file.
+PicturePtr loadPicture(const std::wstring& path);
+// The same for the bytes of a file already read.
+PicturePtr decodePicture(std::vector<uint8_t> bytes, const std::wstring& path);
+
+// What a picture file that cannot be read is reported as.
+inline constexpr wchar_t kCannotReadPicture[] = L"Не удалось прочитать файл рисунка.";
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/runtime/floating.h"
+
+#include "platform/runtime/form.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT kRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+DWORD processOf(HWND w) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    return process;
+}
+
+// The foreground window belongs to another program (neither this one nor the anchor's, whose
+// desktop window covers the monitor too) and covers the whole monitor `form` is on.
+bool fullScreenOfAnotherProgram(HWND front, HWND form, DWORD anchorProcess) {
+    if (!front || front == GetShellWindow()) return false;
+    const DWORD process = processOf(front);
+    if (process == GetCurrentProcessId() || process == anchorProcess) return false;
+    MONITORINFO monitor{sizeof(monitor)};
+    RECT r{};
+    if (!GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &monitor) || !GetWindowRect(front, &r))
+        return false;
+    const RECT& m = monitor.rcMonitor;
+    return r.left <= m.left && r.top <= m.top && r.right >= m.right && r.bottom >= m.bottom;
+}
+
+}  // namespace
+
+FloatingPlace::FloatingPlace(Form& form, HWND anchor, Placement place)
+    : form_(form), anchor_(anchor), anchorWindow_(GetAncestor(anchor, GA_ROOT)),
+      anchorProcess_(processOf(anchor)), place_(std::move(place)) {
+    raise();
+    follow();
+}
+
+bool FloatingPlace::follow() {
+    RECT anchor{};
+    if (!GetWindowRect(anchor_, &anchor)) return false;
+    if (!EqualRect(&anchor, &placedFor_)) {
+        placedFor_ = anchor;
+        RECT own{};
+        GetWindowRect(form_.hwnd(), &own);
+        const POINT at = place_(anchor, SIZE{own.right - own.left, own.bottom - own.top});
+        SetWindowPos(form_.hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const HWND front = GetForegroundWindow();
+    const bool newFront = front != front_;
+    // A full-screen window may leave full screen and stay in front (a video player's Esc).
+    if (newFront || beneath_) {
+        front_ = front;
+        const bool wasBeneath = beneath_;
+        beneath_ = fullScreenOfAnotherProgram(front, form_.hwnd(), anchorProcess_);
+        // Placed after a window that is not topmost, the form stops being topmost itself.
+        if (beneath_ && newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
+        else if (!beneath_ && (wasBeneath || anchorAbove())) raise();
+    } else if (front == anchorWindow_ && anchorAbove()) {
+        // Clicked again, the anchor's window may come in front without a change of foreground.
+        raise();
+    }
+    return true;
+}
+
+// Only the windows above the form are looked at: none, or a few, while it is in front.
+bool FloatingPlace::anchorAbove() const {
+    for (HWND w = GetWindow(form_.hwnd(), GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == anchorWindow_) return true;
+    return false;
+}
+
+void FloatingPlace::raise() { SetWindowPos(form_.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kRestack); }
+
+}  // namespace platform

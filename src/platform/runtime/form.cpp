@@ -1,0 +1,221 @@
+#include "platform/runtime/form.h"
+
+#include "platform/runtime/control.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/screen.h"
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"VesmiraForm";
+
+DWORD styleOf(const FormDesign& d) {
+    // A title bar when there is a caption or a control box to show; windows with one are
+    // overlapped, so the window manager may place them.
+    const bool titled = d.border != FormBorder::None && (!d.caption.empty() || d.controlBox);
+    DWORD style = WS_CLIPCHILDREN | (titled ? WS_OVERLAPPED | WS_CAPTION : WS_POPUP);
+    switch (d.border) {
+        case FormBorder::None: break;
+        case FormBorder::FixedSingle: style |= WS_BORDER; break;
+        case FormBorder::Sizable: style |= WS_THICKFRAME; break;
+        case FormBorder::FixedDialog: style |= WS_DLGFRAME; break;
+    }
+    if (titled && d.controlBox) style |= WS_SYSMENU;
+    if (titled && d.minButton) style |= WS_MINIMIZEBOX;
+    if (titled && d.maxButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD exStyleOf(const FormDesign& d) {
+    DWORD ex = d.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    if (d.border == FormBorder::FixedDialog) ex |= WS_EX_DLGMODALFRAME;
+    if (d.dialogKeys) ex |= WS_EX_CONTROLPARENT;
+    if (!d.takesActivation) ex |= WS_EX_NOACTIVATE;
+    return ex;
+}
+
+// The form whose Activate ran last, while it is shown.
+HWND lastActivated = nullptr;
+
+// The dialog form whose keyboard navigation a message belongs to, or null.
+HWND dialogOf(const MSG& msg) {
+    if (!msg.hwnd || msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return nullptr;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root || !Window::fromHandle(root)) return nullptr;
+    return (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) ? root : nullptr;
+}
+
+}  // namespace
+
+void deliverMessage(MSG& msg) {
+    if (HWND dialog = dialogOf(msg); dialog && IsDialogMessageW(dialog, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+Form::Form(FormDesign design) : design_(std::move(design)) {}
+
+Form::~Form() = default;
+
+void Form::load(std::function<void()> requestUnload) {
+    requestUnload_ = std::move(requestUnload);
+    const DWORD style = styleOf(design_);
+    const DWORD exStyle = exStyleOf(design_);
+    RECT outer{0, 0, twipsToPixelsX(design_.clientWidth), twipsToPixelsY(design_.clientHeight)};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const int cx = outer.right - outer.left;
+    const int cy = outer.bottom - outer.top;
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+    if (design_.startUp == StartUpPosition::Manual) {
+        x = twipsToPixelsX(design_.left);
+        y = twipsToPixelsY(design_.top);
+    } else if (design_.startUp == StartUpPosition::CenterScreen) {
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        x = work.left + (work.right - work.left - cx) / 2;
+        y = work.top + (work.bottom - work.top - cy) / 2;
+    }
+    createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x + cx, y + cy}, design_.caption.c_str());
+    createControls();
+    lowerControlsThatLieBeneath(hwnd());
+    layoutAligned();
+    onLoad();
+}
+
+void Form::activated(HWND form) {
+    auto* target = dynamic_cast<Form*>(Window::fromHandle(form));
+    if (!target || form == lastActivated || GetActiveWindow() != form || !IsWindowVisible(form)) return;
+    lastActivated = form;
+    target->onActivate();
+}
+
+void Form::unloadNow() {
+    onUnload();
+    destroyWindow();
+}
+
+// The clock face is shown again on every tick: a form shown already is left as it is, and the
+// controls inside hear only of a change.
+void Form::show() {
+    if (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) return;
+    ShowWindow(hwnd(), design_.takesActivation ? SW_SHOW : SW_SHOWNA);
+    visibilityChangedBelow();
+}
+
+// Shown again, it becomes the active form anew.
+void Form::hide() {
+    if (hwnd() == lastActivated) lastActivated = nullptr;
+    if (ShowWindow(hwnd(), SW_HIDE)) visibilityChangedBelow();
+}
+
+bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }
+
+bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDesktopWindow(); }
+
+// A window destroyed by the system says so (its handle is let go at WM_NCDESTROY); one that
+// went with another process's window may leave a handle that names nothing.
+bool Form::windowLost() const { return !IsWindow(hwnd()); }
+
+void Form::floatOver(HWND anchor, FloatingPlace::Placement place) {
+    floating_ = std::make_unique<FloatingPlace>(*this, anchor, std::move(place));
+}
+
+bool Form::followAnchor() { return !floating_ || floating_->follow(); }
+
+void Form::refresh() {
+    // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
+    showPendingDrawing(hwnd());
+}
+
+RECT Form::windowRect() const {
+    RECT r{};
+    GetWindowRect(hwnd(), &r);
+    if (HWND parent = GetParent(hwnd()); parent && (GetWindowLongW(hwnd(), GWL_STYLE) & WS_CHILD))
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+void Form::placeWindow(int x, int y, int cx, int cy) {
+    SetWindowPos(hwnd(), nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int Form::left() const { return pixelsToTwipsX(windowRect().left); }
+int Form::top() const { return pixelsToTwipsY(windowRect().top); }
+int Form::width() const { const RECT r = windowRect(); return pixelsToTwipsX(r.right - r.left); }
+int Form::height() const { const RECT r = windowRect(); return pixelsToTwipsY(r.bottom - r.top); }
+
+void Form::setLeft(int twips) {
+    const RECT r = windowRect();
+    placeWindow(twipsToPixelsX(twips), r.top, r.right - r.left, r.bottom - r.top);
+}
+void Form::setTop(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, twipsToPixelsY(twips), r.right - r.left, r.bottom - r.top);
+}
+void Form::setWidth(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, twipsToPixelsX(twips), r.bottom - r.top);
+}
+void Form::setHeight(int twips) {
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, r.right - r.left, twipsToPixelsY(twips));
+}
+
+int Form::scaleWidthPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }
+int Form::scaleHeightPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.bottom; }
+
+void Form::popupMenu(HMENU menu, UINT flags, int x, int y, UINT defaultItem) {
+    if (defaultItem) SetMenuDefaultItem(menu, defaultItem, FALSE);
+    TrackPopupMenuEx(menu, flags, x, y, hwnd(), nullptr);
+}
+
+void Form::alignTop(HWND control) {
+    alignedTop_.push_back(control);
+    layoutAligned();
+}
+
+void Form::layoutAligned() {
+    if (!hwnd()) return;
+    for (HWND control : alignedTop_) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        SetWindowPos(control, nullptr, 0, 0, scaleWidthPixels(), r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
+        case WM_PAINT:
+            paintOnBackColor(design_.backColor);
+            return 0;
+        case WM_SIZE:
+            layoutAligned();
+            break;
+        case WM_ACTIVATE:
+            // An event of its own, after the handler that made the form active has finished
+            // (a form shown from a handler becomes active when that handler is done).
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                const HWND self = hwnd();
+                deferToLoop([self] { activated(self); });
+            }
+            break;
+        case WM_MOUSEACTIVATE:
+            // Wine does not look at the style on a click: the form says so itself.
+            if (!design_.takesActivation) return MA_NOACTIVATE;
+            break;
+        case WM_DESTROY:
+            if (hwnd() == lastActivated) lastActivated = nullptr;
+            break;
+        case WM_CLOSE:
+            runEvent([this] { if (requestUnload_) requestUnload_(); });
+            return 0;
+        default:
+            if (routeMouse(message, wParam, lParam)) return 0;
+            break;
+    }
+    return defaultProcedure(message, wParam, lParam);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// Lightweight controls: drawn parts of a container (a form, a picture box or a frame) instead
+// of child windows of their own. Places are in the container's pixels and may be fractional; a
+// part covers the pixels between its edges, each taken to a pixel by the screen's rule
+// (win32/screen.h). Input parts also take the mouse (see PartContainer).
+#include "platform/win32/geometry.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace platform {
+
+class PartContainer;
+class InputLightweight;
+
+// A place in a container's pixels, edge by edge.
+struct PixelEdges {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+// A place in twips, each edge exact.
+PixelEdges pixelEdgesOf(const TwipsRect& place);
+
+class Lightweight {
+public:
+    Lightweight(PartContainer& container, const TwipsRect& place, bool visible);
+    virtual ~Lightweight();
+    Lightweight(const Lightweight&) = delete;
+    Lightweight& operator=(const Lightweight&) = delete;
+
+    float left() const { return static_cast<float>(left_); }
+    float top() const { return static_cast<float>(top_); }
+    float width() const { return static_cast<float>(right_ - left_); }
+    float height() const { return static_cast<float>(bottom_ - top_); }
+    void move(float left, float top);
+    // A negative width or height is refused.
+    void move(float left, float top, float width, float height);
+    void setWidth(float width);
+    void setHeight(float height);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // The part's pixels in the container, for drawing and repainting.
+    RECT bounds() const;
+    bool contains(POINT p) const;
+
+    virtual void paint(HDC dc) const = 0;
+    virtual InputLightweight* input() { return nullptr; }
+
+protected:
+    Lightweight(PartContainer& container, const PixelEdges& place, bool visible);
+
+    // Repaints the part where it is now.
+    void invalidate() const;
+
+private:
+    void place(const PixelEdges& edges);
+
+    PartContainer& container_;
+    double left_;
+    double top_;
+    double right_;
+    double bottom_;
+    bool visible_;
+};
+
+class InputLightweight : public Lightweight {
+public:
+    // As the events carry them: by reference, x and y in twips from the part's top-left corner.
+    using MouseHandler = std::function<void(short& button, short& shift, float& x, float& y)>;
+
+    InputLightweight(PartContainer& container, const TwipsRect& place, bool visible, bool enabled);
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    InputLightweight* input() override { return this; }
+
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+private:
+    bool enabled_;
+};
+
+}  // namespace platform

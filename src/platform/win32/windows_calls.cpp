@@ -1,0 +1,44 @@
+#include "platform/win32/windows_calls.h"
+
+#include "platform/win32/system_library.h"
+
+namespace platform::win {
+namespace {
+std::optional<POINT>& fixedCursor() {
+    static std::optional<POINT> point;
+    return point;
+}
+}  // namespace
+
+HWND FindWindowA(const char* className) { return ::FindWindowA(className, nullptr); }
+HWND FindWindowExA(HWND parent, const char* className) {
+    return ::FindWindowExA(parent, nullptr, className, nullptr);
+}
+HWND SetParent(HWND child, HWND newParent) { return ::SetParent(child, newParent); }
+
+BOOL GetCursorPos(POINT& point) {
+    if (fixedCursor()) { point = *fixedCursor(); return TRUE; }
+    return ::GetCursorPos(&point);
+}
+void setCursorPosForTest(std::optional<POINT> point) { fixedCursor() = point; }
+
+BOOL GetWindowRect(HWND hwnd, RECT& rect) { return ::GetWindowRect(hwnd, &rect); }
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    return ::SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
+}
+BOOL ScreenToClient(HWND hwnd, POINT& point) { return ::ScreenToClient(hwnd, &point); }
+COLORREF GetPixel(HDC dc, int x, int y) { return ::GetPixel(dc, x, y); }
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) { return ::SetPixel(dc, x, y, colour); }
+BOOL SetForegroundWindow(HWND hwnd) { return ::SetForegroundWindow(hwnd); }
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostMessageA(hwnd, message, wParam, lParam);
+}
+
+// The shell, loaded for the notification-area icon, which the clock itself never shows.
+BOOL Shell_NotifyIconA(DWORD message, void* record) {
+    static SystemLibrary shell(L"shell32.dll");
+    auto* notify = shell.find<decltype(::Shell_NotifyIconA)>("Shell_NotifyIconA");
+    return notify ? notify(message, static_cast<NOTIFYICONDATAA*>(record)) : FALSE;
+}
+
+}  // namespace platform::win

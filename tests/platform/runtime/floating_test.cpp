@@ -1,0 +1,178 @@
+// A form floating over a window of a stand-in taskbar that draws its own clock.
+#include "platform/runtime/floating.h"
+#include "platform/runtime/form.h"
+#include "platform/win32/screen.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::StandInTaskbar;
+
+const RECT kTray{0, 700, 1000, 748};
+const RECT kArea{800, 0, 1000, 48};
+constexpr POINT kInset{10, 5};  // from the area's top-right corner
+
+constexpr SIZE kSize{100, 40};
+
+class FloatingForm : public platform::Form {
+public:
+    FloatingForm()
+        : Form(design()) {}
+
+private:
+    static platform::FormDesign design() {
+        auto d = testing_support::borderlessHost(platform::pixelsToTwipsX(100), platform::pixelsToTwipsY(100),
+                                                 platform::pixelsToTwipsX(kSize.cx), platform::pixelsToTwipsY(kSize.cy));
+        d.takesActivation = false;
+        return d;
+    }
+};
+platform::FormInstance<FloatingForm> floater;
+
+// A plain form of this program, to be the active window.
+class OtherForm : public platform::Form {
+public:
+    OtherForm() : Form(testing_support::borderlessHost(3000, 3000, 3000, 3000)) {}
+};
+platform::FormInstance<OtherForm> other;
+
+// Whether `upper` lies above `lower` in the z-order.
+bool above(HWND upper, HWND lower) {
+    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == upper) return true;
+    return false;
+}
+
+RECT screenRect(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+class Floating : public testing::Test {
+protected:
+    void SetUp() override {
+        bar = std::make_unique<StandInTaskbar>(kTray, kArea);
+        floater().show();
+        floater().floatOver(bar->notify, [](const RECT& a, SIZE size) {
+            return POINT{a.right - kInset.x - size.cx, a.top + kInset.y};
+        });
+        testing_support::pumpUntil(nullptr, 50);
+    }
+    void TearDown() override {
+        floater.unload();
+        other.unload();
+        platform::runIdleWork();
+    }
+    HWND face() { return floater().hwnd(); }
+    void expectPlacedOver(HWND area) {
+        const RECT a = screenRect(area);
+        const RECT r = screenRect(face());
+        EXPECT_EQ(r.right, a.right - kInset.x) << "its right edge from the area's right edge";
+        EXPECT_EQ(r.top, a.top + kInset.y) << "its top from the area's top";
+        EXPECT_EQ(r.right - r.left, kSize.cx) << "its size stays";
+        EXPECT_EQ(r.bottom - r.top, kSize.cy);
+    }
+    std::unique_ptr<StandInTaskbar> bar;
+};
+
+TEST_F(Floating, FloatsTopmostAboveTheTaskbarTakingNoActivationAtItsPlacement) {
+    EXPECT_TRUE(floater().floating());
+    EXPECT_TRUE(floater().topLevel());
+    const LONG ex = GetWindowLongW(face(), GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_TOPMOST);
+    EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button, not in Alt+Tab";
+    EXPECT_FALSE(ex & WS_EX_APPWINDOW);
+    EXPECT_TRUE(above(face(), bar->tray));
+    expectPlacedOver(bar->notify);
+}
+
+struct Move {
+    const char* name;
+    bool wholeBar;  // else the notification area inside it
+    RECT place;
+};
+
+class FloatingFollows : public Floating, public testing::WithParamInterface<Move> {};
+
+TEST_P(FloatingFollows, PlacedAnewWhenTheAnchorMoves) {
+    const Move& m = GetParam();
+    SetWindowPos(m.wholeBar ? bar->tray : bar->notify, nullptr, m.place.left, m.place.top,
+                 m.place.right - m.place.left, m.place.bottom - m.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(floater().followAnchor());
+    expectPlacedOver(bar->notify);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, FloatingFollows,
+                         testing::Values(Move{"AreaWidened", false, RECT{700, 0, 1000, 48}},
+                                         Move{"AreaNarrowedFromTheRight", false, RECT{800, 0, 950, 48}},
+                                         Move{"AreaTaller", false, RECT{800, 0, 1000, 60}},
+                                         Move{"BarToTheTop", true, RECT{0, 0, 1000, 48}},
+                                         Move{"BarToTheLeftEdge", true, RECT{0, 0, 62, 1000}}),
+                         [](const testing::TestParamInfo<Move>& i) { return std::string(i.param.name); });
+
+TEST_F(Floating, FollowingIsFalseOnceTheAnchorIsGone) {
+    EXPECT_TRUE(floater().followAnchor());
+    bar.reset();
+    EXPECT_FALSE(floater().followAnchor());
+    EXPECT_TRUE(IsWindow(face())) << "the form itself stays";
+}
+
+TEST_F(Floating, AFormThatDoesNotFloatHasLostNothing) {
+    EXPECT_FALSE(other().floating());
+    EXPECT_TRUE(other().followAnchor());
+}
+
+TEST_F(Floating, AClickLeavesTheActiveWindowAsItIs) {
+    other().show();
+    SetForegroundWindow(other().hwnd());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    const RECT r = screenRect(face());
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    INPUT click[2]{};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, click, sizeof(INPUT));
+    testing_support::pumpUntil(nullptr, 300);
+    EXPECT_EQ(GetForegroundWindow(), other().hwnd());
+}
+
+TEST_F(Floating, BackAboveTheTaskbarWhenItComesToTheFront) {
+    // The form never takes activation: another window is the active one before the taskbar.
+    other().show();
+    SetForegroundWindow(other().hwnd());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    EXPECT_TRUE(floater().followAnchor());
+    SetForegroundWindow(bar->tray);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return above(bar->tray, face()); }, 2000))
+        << "activated, the taskbar comes in front of the form";
+    EXPECT_TRUE(floater().followAnchor());
+    EXPECT_TRUE(above(face(), bar->tray));
+
+    // Brought to the front again while it stays the foreground window.
+    SetWindowPos(bar->tray, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(above(bar->tray, face()));
+    EXPECT_TRUE(floater().followAnchor());
+    EXPECT_TRUE(above(face(), bar->tray));
+}
+
+TEST_F(Floating, AFullScreenWindowOfThisProgramLeavesItAbove) {
+    MONITORINFO m{sizeof(m)};
+    GetMonitorInfoW(MonitorFromWindow(face(), MONITOR_DEFAULTTONEAREST), &m);
+    other().show();
+    SetWindowPos(other().hwnd(), nullptr, m.rcMonitor.left, m.rcMonitor.top, m.rcMonitor.right - m.rcMonitor.left,
+                 m.rcMonitor.bottom - m.rcMonitor.top, SWP_NOZORDER);
+    SetForegroundWindow(other().hwnd());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    EXPECT_TRUE(floater().followAnchor());
+    EXPECT_TRUE(above(face(), other().hwnd())) << "its own editor, say, is no full-screen program";
+    EXPECT_TRUE(GetWindowLongW(face(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+}  // namespace

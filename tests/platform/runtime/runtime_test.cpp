@@ -1,0 +1,289 @@
+#include "platform/drawing/picture.h"
+#include "platform/drawn/picture_box.h"
+#include "platform/runtime/app.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+#include "platform/win32/errors.h"
+#include "platform/win32/program.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/text.h"
+#include "support/test_folder.h"
+#include "support/twips.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+class SampleForm : public platform::Form {
+public:
+    SampleForm() : Form(design()) {}
+    std::unique_ptr<platform::PictureBox> box;
+    std::unique_ptr<platform::Timer> timer;
+    int ticks = 0;
+
+protected:
+    static platform::FormDesign design() {
+        platform::FormDesign d;
+        d.caption = L"Sample";
+        d.clientWidth = platform::pixelsToTwipsX(200);
+        d.clientHeight = platform::pixelsToTwipsY(100);
+        d.startUp = platform::StartUpPosition::Manual;
+        d.left = platform::pixelsToTwipsX(100);
+        d.top = platform::pixelsToTwipsY(100);
+        return d;
+    }
+    void createControls() override {
+        platform::PictureBoxDesign b;
+        b.place = testing_support::twipsPlace(0, 0, 200, 20);
+        b.alignTop = true;
+        b.persistentDrawing = true;
+        box = std::make_unique<platform::PictureBox>(*this, b);
+        timer = std::make_unique<platform::Timer>(*this, platform::TimerDesign{20, false});
+        timer->onTick = [this] { ++ticks; };
+    }
+    void onLoad() override;
+    void onUnload() override { events.push_back("unload"); }
+    void onActivate() override { events.push_back("activate"); }
+};
+
+platform::FormInstance<SampleForm> sample;
+
+void SampleForm::onLoad() {
+    events.push_back(std::string("load, visible=") + (visible() ? "yes" : "no"));
+    // A reference from inside the load handler finds the form being loaded.
+    events.push_back(&sample() == this ? "same instance" : "another instance");
+}
+
+class Forms : public testing::Test {
+protected:
+    void SetUp() override { events.clear(); }
+    void TearDown() override {
+        sample.unload();
+        platform::runIdleWork();
+    }
+};
+
+TEST_F(Forms, FirstReferenceLoadsHiddenAndRunsTheLoadHandlerToTheEnd) {
+    EXPECT_FALSE(sample.loaded());
+    SampleForm& form = sample();
+    EXPECT_EQ(events, (std::vector<std::string>{"load, visible=no", "same instance"}));
+    EXPECT_TRUE(sample.loaded());
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(&sample(), &form) << "later references find the same form";
+    EXPECT_EQ(events.size(), 2u) << "and do not load it again";
+}
+
+TEST_F(Forms, DesignPlacesAreTwipsAtTheScreensResolution) {
+    const float expected = 1440.0f / static_cast<float>(testing_support::dpiOfThisRun());
+    EXPECT_FLOAT_EQ(platform::twipsPerPixelX(), expected) << "at " << testing_support::dpiOfThisRun() << " dpi";
+    EXPECT_FLOAT_EQ(platform::twipsPerPixelY(), expected);
+    SampleForm& form = sample();
+    EXPECT_EQ(form.scaleWidthPixels(), 200);
+    EXPECT_EQ(form.scaleHeightPixels(), 100);
+    EXPECT_EQ(form.box->widthPixels(), 200) << "aligned to the top, it spans the form";
+    EXPECT_EQ(form.box->heightPixels(), 20);
+    form.setWidth(form.width() + platform::pixelsToTwipsX(40));
+    EXPECT_EQ(form.box->widthPixels(), 240) << "and follows a change of width";
+    form.setLeft(platform::pixelsToTwipsX(200));
+    form.setTop(platform::pixelsToTwipsY(30));
+    RECT r{};
+    GetWindowRect(form.hwnd(), &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 30);
+    EXPECT_EQ(form.left(), platform::pixelsToTwipsX(200));
+}
+
+TEST_F(Forms, HideKeepsEverythingAndUnloadStartsAfresh) {
+    SampleForm& form = sample();
+    form.show();
+    EXPECT_TRUE(form.visible());
+    form.box->setBackColor(0x00123456);
+    form.hide();
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(sample().box->backColor(), 0x00123456u) << "hidden, the form keeps its values";
+
+    HWND window = form.hwnd();
+    HWND box = form.box->hwnd();
+    events.clear();
+    sample.unload();
+    EXPECT_EQ(events, (std::vector<std::string>{"unload"}));
+    EXPECT_FALSE(sample.loaded());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(box));
+    platform::runIdleWork();
+
+    events.clear();
+    EXPECT_NE(sample().box->backColor(), 0x00123456u) << "the next reference loads the design again";
+    EXPECT_EQ(events.front(), "load, visible=no");
+}
+
+TEST_F(Forms, ActivateRunsEachTimeTheFormBecomesActive) {
+    SampleForm& form = sample();
+    form.show();
+    SetActiveWindow(form.hwnd());
+    testing_support::pumpUntil(nullptr, 50);
+    const auto count = std::count(events.begin(), events.end(), "activate");
+    EXPECT_GE(count, 1);
+}
+
+TEST_F(Forms, TimerTicksOnlyThroughTheLoopWhileEnabled) {
+    SampleForm& form = sample();
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(form.ticks, 0) << "a disabled timer does not tick";
+    form.timer->setEnabled(true);
+    EXPECT_EQ(form.ticks, 0) << "enabling alone runs nothing";
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return form.ticks >= 3; }, 2000));
+    form.timer->setEnabled(false);
+    const int ticks = form.ticks;
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(form.ticks, ticks);
+    form.timer->setEnabled(true);
+    form.timer->setInterval(0);
+    testing_support::pumpUntil(nullptr, 100);
+    EXPECT_EQ(form.ticks, ticks) << "interval 0 gives no ticks";
+}
+
+TEST_F(Forms, UnloadFromItsOwnTimerIsSafe) {
+    SampleForm& form = sample();
+    form.timer->onTick = [] { sample.unload(); };
+    form.timer->setEnabled(true);
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !sample.loaded(); }, 2000));
+    testing_support::pumpUntil(nullptr, 60);
+}
+
+TEST(PictureBox, RefusesAppearanceAndBorderStyleOutsideTheirValues) {
+    SampleForm& form = sample();
+    auto& box = *form.box;
+    EXPECT_THROW(box.setAppearance(2), platform::Error);
+    EXPECT_THROW(box.setAppearance(-1), platform::Error);
+    EXPECT_THROW(box.setBorderStyle(2), platform::Error);
+    EXPECT_EQ(box.appearance(), 1) << "a refused value leaves the old one";
+    box.setAppearance(0);
+    box.setBorderStyle(0);
+    EXPECT_EQ(box.appearance(), 0);
+    EXPECT_EQ(box.borderStyle(), 0);
+    EXPECT_THROW(box.setFontSize(3000.0f), platform::Error);
+    sample.unload();
+    platform::runIdleWork();
+}
+
+TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithoutAClear) {
+    SampleForm& form = sample();
+    platform::PictureBoxDesign d;
+    d.place = {0, 600, 3000, 600};
+    d.borderStyle = 0;
+    d.backColor = 0x00000080;
+    platform::PictureBox box(form, d);
+    form.show();
+    RECT r{};
+    GetWindowRect(box.hwnd(), &r);
+    const auto shows = [&](COLORREF colour) {
+        return testing_support::pumpUntil(
+            [&] { return testing_support::screenPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == colour; }, 2000);
+    };
+    EXPECT_TRUE(shows(RGB(0x80, 0, 0)));
+
+    box.setBackColor(0x00008000);
+    EXPECT_TRUE(shows(RGB(0, 0x80, 0))) << "no clear needed";
+
+    testing_support::TempFolder folder;
+    const std::wstring file = folder.path() + L"\\blue.bmp";
+    testing_support::writeFileBytes(file, testing_support::solidBmp(400, 100, 0x0000FF));
+    box.setPicture(platform::loadPicture(file));
+    EXPECT_TRUE(shows(RGB(0, 0, 0xFF))) << "the picture shows at once";
+    sample.unload();
+    platform::runIdleWork();
+}
+
+TEST(PictureBox, ClsPaintsTheBackColourIncludingSystemColours) {
+    SampleForm& form = sample();
+    auto& box = *form.box;
+    box.setBorderStyle(0);
+    box.setBackColor(platform::systemColor(COLOR_HIGHLIGHT));
+    box.cls();
+    EXPECT_EQ(GetPixel(box.surface()->dc(), 3, 3), GetSysColor(COLOR_HIGHLIGHT));
+    box.setBackColor(0x00332211);
+    box.cls();
+    EXPECT_EQ(GetPixel(box.surface()->dc(), 3, 3), RGB(0x11, 0x22, 0x33));
+    sample.unload();
+    platform::runIdleWork();
+}
+
+TEST(Services, TextsAndFolderAndFonts) {
+    EXPECT_EQ(platform::trimBlanks(L"  Arial  "), L"Arial");
+    EXPECT_EQ(platform::trimBlanks(L"   "), L"");
+    EXPECT_EQ(platform::toAnsi(L"Дата", 1251), "\xC4\xE0\xF2\xE0");
+    EXPECT_EQ(platform::fromAnsi("\xC4\xE0\xF2\xE0", 1251), L"Дата");
+
+    const std::wstring folder = platform::appFolder();
+    EXPECT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), L'\\');
+    EXPECT_NE(GetFileAttributesW((folder + L"\\test_platform.exe").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    const auto& fonts = platform::screenFonts();
+    EXPECT_FALSE(fonts.empty());
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), L"Arial"), fonts.end()) << "Arial is offered";
+    for (const auto& f : fonts) EXPECT_NE(f[0], L'@');
+
+}
+
+TEST(Services, IgnoreFailureGoesOn) {
+    int steps = 0;
+    platform::ignoreFailure([&] { ++steps; throw platform::Error(L"first"); });
+    platform::ignoreFailure([&] { ++steps; });
+    EXPECT_EQ(steps, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct BorderCase {
+    const char* name;
+    platform::FormBorder border;
+    const wchar_t* caption;
+    bool controlBox;
+    bool minMax;
+    DWORD present;
+    DWORD absent;
+};
+
+class FormBorders : public testing::TestWithParam<BorderCase> {};
+
+TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
+    const auto& c = GetParam();
+    platform::FormDesign d;
+    d.border = c.border;
+    d.caption = c.caption;
+    d.controlBox = c.controlBox;
+    d.minButton = d.maxButton = c.minMax;
+    d.clientWidth = platform::pixelsToTwipsX(300);  // wider than the smallest window with a title bar
+    d.clientHeight = platform::pixelsToTwipsY(100);
+    platform::Form form(d);
+    form.load(nullptr);
+    const auto style = static_cast<DWORD>(GetWindowLongW(form.hwnd(), GWL_STYLE));
+    EXPECT_EQ(style & c.present, c.present) << c.name;
+    EXPECT_EQ(style & c.absent, 0u) << c.name;
+    EXPECT_EQ(form.scaleWidthPixels(), 300) << c.name << ": the design's client area";
+    EXPECT_EQ(form.scaleHeightPixels(), 100) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Borders, FormBorders,
+    testing::Values(
+        BorderCase{"Borderless", platform::FormBorder::None, L"Form1", true, true, WS_POPUP, WS_CAPTION | WS_BORDER | WS_THICKFRAME},
+        BorderCase{"DialogWithoutTitle", platform::FormBorder::FixedDialog, L"", false, false, WS_POPUP | WS_DLGFRAME,
+                   WS_BORDER | WS_SYSMENU},
+        BorderCase{"FixedWithCloseBox", platform::FormBorder::FixedSingle, L"SkinEdit", true, false,
+                   WS_CAPTION | WS_SYSMENU, WS_POPUP | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX},
+        BorderCase{"Sizable", platform::FormBorder::Sizable, L"Form", true, true,
+                   WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX, WS_POPUP}),
+    [](const testing::TestParamInfo<BorderCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
