@@ -283,18 +283,30 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     EXPECT_TRUE(program.running());
 }
 
-TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndWritesNothing) {
+// An edit left in the hidden editor would change Data.dat if anything committed it on the way out.
+TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndSavesNoPendingEdit) {
     start({5, 5});
     dismissStartUpMenu();
     const auto dataBefore = testing_support::readFileBytes(program.dataFile(L"Data.dat"));
     const auto pictureBefore = testing_support::readFileBytes(program.dataFile(L"Pic.vmp"));
+    const HWND editor = testing_support::openEditor(program, face);
+    ASSERT_NE(editor, nullptr);
+    const HWND bold = testing_support::descendantWithText(editor, L"Button", L"Жирный");
+    ASSERT_NE(bold, nullptr);
+    const LRESULT boldBefore = SendMessageW(bold, BM_GETCHECK, 0, 0);
+    testing_support::clickWindow(bold);
+    ASSERT_TRUE(pumpUntil([&] { return SendMessageW(bold, BM_GETCHECK, 0, 0) != boldBefore; }, kBoundMs))
+        << "the edit did not take";
+    testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Отмена"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "Cancel hides the editor";
+    ASSERT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore);
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
     clickMenuAt(menu, 720 + 1575 / 2, 3000 + 255 / 2);
     const auto code = program.waitForExit(kBoundMs);
     ASSERT_TRUE(code.has_value()) << "the program did not end";
     EXPECT_EQ(*code, 0u);
-    EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore) << "nothing saved";
+    EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore) << "the pending edit is not saved";
     EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Pic.vmp")), pictureBefore);
 }
 

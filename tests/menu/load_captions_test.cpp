@@ -4,10 +4,13 @@
 #include "menu_fixture.h"
 #include "platform/runtime/resources.h"
 #include "platform/win32/errors.h"
+#include "support/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,21 +63,91 @@ TEST(StringTable, TheTableAndTheIconAreRussian) {
               nullptr);
 }
 
-TEST_F(MenuTest, CaptionsReachTheMenuWithoutTheDesignsColon) {
-    auto& m = menuAt({1000, 700});
-    EXPECT_EQ(m.lblDat->text(), L"Дата") << "not the design's \"Дата:\"";
-    EXPECT_EQ(m.oxSett->Caption(), L"Опции");
-    EXPECT_EQ(m.oxAbout->Caption(), L"О программе");
-    EXPECT_EQ(m.oxExit->Caption(), L"Выход");
-    ASSERT_TRUE(menu::frmAbout.loaded()) << "the menu's own run loaded the About box";
+// Every target of the table, read and set through the same caption its id reaches.
+struct Target {
+    unsigned id;
+    std::function<std::wstring()> read;
+    std::function<void(const std::wstring&)> write;
+};
+
+template <typename Control>
+Target nativeTarget(unsigned id, std::unique_ptr<Control> editor::FrmEdit::*control) {
+    return {id, [control] { return (editor::frmEdit().*control)->caption(); },
+            [control](const std::wstring& t) { (editor::frmEdit().*control)->setCaption(t); }};
+}
+
+std::vector<Target> targets() {
+    using editor::FrmEdit;
+    auto& m = menu::frmMenu();
+    return {
+        {124, [&m] { return m.lblDat->text(); }, [&m](const std::wstring& t) { m.lblDat->setText(t); }},
+        {125, [&m] { return m.oxSett->Caption(); }, [&m](const std::wstring& t) { m.oxSett->letCaption(t); }},
+        {126, [&m] { return m.oxAbout->Caption(); }, [&m](const std::wstring& t) { m.oxAbout->letCaption(t); }},
+        {127, [&m] { return m.oxExit->Caption(); }, [&m](const std::wstring& t) { m.oxExit->letCaption(t); }},
+        nativeTarget(101, &FrmEdit::Frame1), nativeTarget(102, &FrmEdit::Frame2), nativeTarget(103, &FrmEdit::Frame3),
+        nativeTarget(104, &FrmEdit::chBold), nativeTarget(105, &FrmEdit::chIt), nativeTarget(106, &FrmEdit::chLine),
+        nativeTarget(107, &FrmEdit::Label1), nativeTarget(108, &FrmEdit::SkinLabel1),
+        nativeTarget(109, &FrmEdit::SkinLAbel2), nativeTarget(110, &FrmEdit::SkinLabel3),
+        nativeTarget(111, &FrmEdit::SkinLabel4), nativeTarget(112, &FrmEdit::Check1), nativeTarget(113, &FrmEdit::Check2),
+        nativeTarget(114, &FrmEdit::Label2), nativeTarget(115, &FrmEdit::chPic), nativeTarget(116, &FrmEdit::Frame4),
+        nativeTarget(117, &FrmEdit::Frame5), nativeTarget(118, &FrmEdit::Label7), nativeTarget(119, &FrmEdit::Label8),
+        nativeTarget(120, &FrmEdit::Command3), nativeTarget(121, &FrmEdit::Command4),
+        nativeTarget(122, &FrmEdit::Command5),
+    };
+}
+
+BOOL CALLBACK collectText(HWND w, LPARAM out) {
+    reinterpret_cast<std::vector<std::wstring>*>(out)->push_back(testing_support::windowText(w));
+    EnumChildWindows(w, collectText, out);
+    return TRUE;
+}
+
+// The texts of every window of this thread, children included.
+std::vector<std::wstring> windowTexts() {
+    std::vector<std::wstring> texts;
+    EnumThreadWindows(GetCurrentThreadId(), collectText, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+TEST_F(MenuTest, EveryIdReachesItsControl) {
+    platform::win::setCursorPosForTest(POINT{1000, 700});
+    menu::LoadCaptions();
+    const auto all = targets();
+    ASSERT_EQ(all.size(), 26u) << "ids 101 to 127 but 123";
+    // Whatever each shows now, a missing assignment would leave this.
+    for (const auto& t : all) t.write(L"x");
+    menu::LoadCaptions();
+    for (const auto& t : all) EXPECT_EQ(t.read(), platform::loadResourceString(t.id)) << "id " << t.id;
+
+    const std::wstring before = menu::frmMenu().oxExit->Caption();
+    menu::LoadCaptions();
+    for (const auto& t : all) EXPECT_EQ(t.read(), platform::loadResourceString(t.id)) << "a second run, id " << t.id;
+    EXPECT_EQ(menu::frmMenu().oxExit->Caption(), before);
+    ASSERT_TRUE(menu::frmAbout.loaded()) << "the run loaded the About box";
     EXPECT_TRUE(menu::frmAbout().Image1->picture());
     EXPECT_FALSE(menu::frmAbout().visible());
+}
 
-    const std::wstring before[] = {m.lblDat->text(), m.oxSett->Caption(), m.oxAbout->Caption(), m.oxExit->Caption()};
+TEST_F(MenuTest, TheLabelsLoseTheDesignsColonAndDashes) {
+    platform::win::setCursorPosForTest(POINT{1000, 700});
     menu::LoadCaptions();
-    const std::wstring after[] = {m.lblDat->text(), m.oxSett->Caption(), m.oxAbout->Caption(), m.oxExit->Caption()};
-    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after))) << "a second run changes nothing";
-    for (const std::wstring& text : after) EXPECT_NE(text, std::wstring(48, L'-'));
+    EXPECT_EQ(menu::frmMenu().lblDat->text(), L"Дата") << "not the design's \"Дата:\"";
+    EXPECT_EQ(editor::frmEdit().Label7->caption(), L"Высота") << "not the design's \"Высота -\"";
+    EXPECT_EQ(editor::frmEdit().Label8->caption(), L"Ширина");
+}
+
+// 123 is part of the table, and nothing shows it: no target, no window, no drawn text of the menu.
+TEST_F(MenuTest, StringOneTwentyThreeIsShownNowhere) {
+    platform::win::setCursorPosForTest(POINT{1000, 700});
+    menu::LoadCaptions();
+    const std::wstring unused = platform::loadResourceString(123);
+    ASSERT_EQ(unused, std::wstring(48, L'-'));
+    for (const auto& t : targets()) EXPECT_NE(t.read(), unused) << "id " << t.id;
+    auto& m = menu::frmMenu();
+    for (const std::wstring& shown : {m.lblDate->text(), m.Label1->text()}) EXPECT_NE(shown, unused);
+    const auto texts = windowTexts();
+    EXPECT_GT(texts.size(), 26u) << "the forms' windows were found";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), unused), 0);
 }
 
 // What happens, in order, while the captions load: forms' windows made, and what the menu shows
@@ -122,21 +195,6 @@ TEST_F(MenuTest, AtStartUpTheMenuLoadsOnceItsRunLoadsTheOthersAndTheOuterRunSets
     ASSERT_TRUE(editor::frmEdit.loaded());
     EXPECT_FALSE(editor::frmEdit().visible());
     happened.clear();
-}
-
-TEST_F(MenuTest, CaptionsReachTheEditorWithoutTheDesignsDashes) {
-    menu::LoadCaptions();
-    auto& e = editor::frmEdit();
-    EXPECT_EQ(e.Label7->caption(), L"Высота") << "not the design's \"Высота -\"";
-    EXPECT_EQ(e.Label8->caption(), L"Ширина");
-    const std::pair<std::wstring, std::wstring> kept[] = {
-        {e.Frame1->caption(), L"Шрифт"}, {e.Frame3->caption(), L"Картинка, положение и размер"},
-        {e.chLine->caption(), L"Подчеркнутый"}, {e.SkinLAbel2->caption(), L"Задний цвет"},
-        {e.Check2->caption(), L"Граница, если не врезной"}, {e.Frame5->caption(), L"Размер"},
-        {e.Label1->caption(), L"Размер"}, {e.Command3->caption(), L"\u041E\u041A"},
-        {e.Command5->caption(), L"Применить"},
-    };
-    for (const auto& [shown, text] : kept) EXPECT_EQ(shown, text);
 }
 
 TEST_F(MenuTest, StartUpEndsWithTheMenuAndTheAboutBoxLoadedButHidden) {

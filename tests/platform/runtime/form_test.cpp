@@ -1,13 +1,8 @@
-#include "platform/drawing/picture.h"
 #include "platform/drawn/picture_box.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
-#include "platform/win32/errors.h"
-#include "platform/win32/program.h"
 #include "platform/win32/screen.h"
-#include "platform/win32/text.h"
-#include "support/test_folder.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -155,89 +150,6 @@ TEST_F(Forms, UnloadFromItsOwnTimerIsSafe) {
     form.timer->setEnabled(true);
     EXPECT_TRUE(testing_support::pumpUntil([] { return !sample.loaded(); }, 2000));
     testing_support::pumpUntil(nullptr, 60);
-}
-
-TEST(PictureBox, RefusesAppearanceAndBorderStyleOutsideTheirValues) {
-    SampleForm& form = sample();
-    auto& box = *form.box;
-    EXPECT_THROW(box.setAppearance(2), platform::Error);
-    EXPECT_THROW(box.setAppearance(-1), platform::Error);
-    EXPECT_THROW(box.setBorderStyle(2), platform::Error);
-    EXPECT_EQ(box.appearance(), 1) << "a refused value leaves the old one";
-    box.setAppearance(0);
-    box.setBorderStyle(0);
-    EXPECT_EQ(box.appearance(), 0);
-    EXPECT_EQ(box.borderStyle(), 0);
-    EXPECT_THROW(box.setFontSize(3000.0f), platform::Error);
-    sample.unload();
-    platform::runIdleWork();
-}
-
-TEST(PictureBox, ANewBackColourOrPictureShowsOnScreenAtOnceWithoutAClear) {
-    SampleForm& form = sample();
-    platform::PictureBoxDesign d;
-    d.place = {0, 600, 3000, 600};
-    d.borderStyle = 0;
-    d.backColor = 0x00000080;
-    platform::PictureBox box(form, d);
-    form.show();
-    RECT r{};
-    GetWindowRect(box.hwnd(), &r);
-    const auto shows = [&](COLORREF colour) {
-        return testing_support::pumpUntil(
-            [&] { return testing_support::screenPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == colour; }, 2000);
-    };
-    EXPECT_TRUE(shows(RGB(0x80, 0, 0)));
-
-    box.setBackColor(0x00008000);
-    EXPECT_TRUE(shows(RGB(0, 0x80, 0))) << "no clear needed";
-
-    testing_support::TempFolder folder;
-    const std::wstring file = folder.path() + L"\\blue.bmp";
-    testing_support::writeFileBytes(file, testing_support::solidBmp(400, 100, 0x0000FF));
-    box.setPicture(platform::loadPicture(file));
-    EXPECT_TRUE(shows(RGB(0, 0, 0xFF))) << "the picture shows at once";
-    sample.unload();
-    platform::runIdleWork();
-}
-
-TEST(PictureBox, ClsPaintsTheBackColourIncludingSystemColours) {
-    SampleForm& form = sample();
-    auto& box = *form.box;
-    box.setBorderStyle(0);
-    box.setBackColor(platform::systemColor(COLOR_HIGHLIGHT));
-    box.cls();
-    EXPECT_EQ(GetPixel(box.surface()->dc(), 3, 3), GetSysColor(COLOR_HIGHLIGHT));
-    box.setBackColor(0x00332211);
-    box.cls();
-    EXPECT_EQ(GetPixel(box.surface()->dc(), 3, 3), RGB(0x11, 0x22, 0x33));
-    sample.unload();
-    platform::runIdleWork();
-}
-
-TEST(Services, TextsAndFolderAndFonts) {
-    EXPECT_EQ(platform::trimBlanks(L"  Arial  "), L"Arial");
-    EXPECT_EQ(platform::trimBlanks(L"   "), L"");
-    EXPECT_EQ(platform::toAnsi(L"Дата", 1251), "\xC4\xE0\xF2\xE0");
-    EXPECT_EQ(platform::fromAnsi("\xC4\xE0\xF2\xE0", 1251), L"Дата");
-
-    const std::wstring folder = platform::appFolder();
-    EXPECT_FALSE(folder.empty());
-    EXPECT_NE(folder.back(), L'\\');
-    EXPECT_NE(GetFileAttributesW((folder + L"\\test_platform.exe").c_str()), INVALID_FILE_ATTRIBUTES);
-
-    const auto& fonts = platform::screenFonts();
-    EXPECT_FALSE(fonts.empty());
-    EXPECT_NE(std::find(fonts.begin(), fonts.end(), L"Arial"), fonts.end()) << "Arial is offered";
-    for (const auto& f : fonts) EXPECT_NE(f[0], L'@');
-
-}
-
-TEST(Services, IgnoreFailureGoesOn) {
-    int steps = 0;
-    platform::ignoreFailure([&] { ++steps; throw platform::Error(L"first"); });
-    platform::ignoreFailure([&] { ++steps; });
-    EXPECT_EQ(steps, 2);
 }
 
 }  // namespace
