@@ -7,37 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testing_support::namesIn;
 using testing_support::Program;
 
 std::wstring unpacked() { return platform::appFolder() + L"\\unpacked"; }
 std::wstring programFolder() { return unpacked() + L"\\Vesmira"; }
 
-// The names in a folder, sorted.
-std::vector<std::wstring> entriesOf(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(Download, HoldsOneFolderWithTheProgramItsDataAndAHowTo) {
-    ASSERT_EQ(entriesOf(unpacked()), std::vector<std::wstring>{L"Vesmira"})
+    ASSERT_EQ(namesIn(unpacked()), std::vector<std::wstring>{L"Vesmira"})
         << "one folder (ctest makes and unpacks the zip before this program runs)";
-    EXPECT_EQ(entriesOf(programFolder()), (std::vector<std::wstring>{L"Data", L"ReadMe.txt", L"Vesmira.exe"}));
-    EXPECT_EQ(entriesOf(programFolder() + L"\\Data"), (std::vector<std::wstring>{L"Data.dat", L"Pic.vmp"}));
+    EXPECT_EQ(namesIn(programFolder()), (std::vector<std::wstring>{L"Data", L"ReadMe.txt", L"Vesmira.exe"}));
+    EXPECT_EQ(namesIn(programFolder() + L"\\Data"), (std::vector<std::wstring>{L"Data.dat", L"Pic.vmp"}));
     DWORD kind = 0;
     ASSERT_TRUE(GetBinaryTypeW((programFolder() + L"\\Vesmira.exe").c_str(), &kind));
     EXPECT_EQ(kind, sizeof(void*) == 8 ? DWORD(SCS_64BIT_BINARY) : DWORD(SCS_32BIT_BINARY))

@@ -11,6 +11,8 @@ std::vector<uint8_t> readFileBytes(const std::wstring& path);
 void writeFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
 bool fileExists(const std::wstring& path);
 void removeTree(const std::wstring& path);
+// The names in a folder, sorted, without "." and "..".
+std::vector<std::wstring> namesIn(const std::wstring& folder);
 
 // A fresh, empty folder under the system's temporary folder, removed at the end.
 class TempFolder {

@@ -12,22 +12,10 @@
 
 namespace {
 
+using testing_support::namesIn;
 using testing_support::readFileBytes;
 using testing_support::TempFolder;
 using testing_support::writeFileBytes;
-
-std::vector<std::wstring> namesIn(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
 
 std::vector<uint8_t> bytesOf(size_t n, uint8_t first) {
     std::vector<uint8_t> bytes(n);
