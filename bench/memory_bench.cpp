@@ -2,6 +2,8 @@
 // the picture off and on, side by side with a bare clock that draws the time every 50 ms. One run
 // prints both and the ratio. An argument names another Vesmira.exe to measure instead of this
 // build's.
+#include "platform/win32/file.h"
+#include "platform/win32/program.h"
 #include "skin/skin_record.h"
 
 #include <windows.h>
@@ -9,37 +11,11 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
 // Long enough for many ticks of both, and for the face's start to settle.
 constexpr DWORD kTickingMs = 8000;
-
-std::wstring ownFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.find_last_of(L'\\'));
-}
-
-std::vector<uint8_t> readFile(const std::wstring& path) {
-    std::vector<uint8_t> bytes;
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return bytes;
-    uint8_t buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(h, buffer, sizeof(buffer), &got, nullptr) && got > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-    CloseHandle(h);
-    return bytes;
-}
-
-void writeFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD put = 0;
-    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
-    CloseHandle(h);
-}
 
 // A folder of its own for the program, as a user's: the program, the build's picture, and a look
 // with the picture off or on.
@@ -50,10 +26,11 @@ std::wstring programFolder(const std::wstring& program, bool picture) {
     CreateDirectoryW(folder.c_str(), nullptr);
     CreateDirectoryW((folder + L"\\Data").c_str(), nullptr);
     CopyFileW(program.c_str(), (folder + L"\\Vesmira.exe").c_str(), FALSE);
-    CopyFileW((ownFolder() + L"\\..\\bin\\Data\\Pic.vmp").c_str(), (folder + L"\\Data\\Pic.vmp").c_str(), FALSE);
-    skin::SkinRecord look = skin::decodeSkin(readFile(ownFolder() + L"\\..\\bin\\Data\\Data.dat"), CP_ACP);
+    const std::wstring built = platform::appFolder() + L"\\..\\bin\\Data";
+    CopyFileW((built + L"\\Pic.vmp").c_str(), (folder + L"\\Data\\Pic.vmp").c_str(), FALSE);
+    skin::SkinRecord look = skin::decodeSkin(platform::readWholeFile(built + L"\\Data.dat", L"Data.dat"), CP_ACP);
     look.ShowPicture = picture ? -1 : 0;
-    writeFile(folder + L"\\Data\\Data.dat", skin::encodeSkin(look, CP_ACP));
+    platform::writeWholeFile(folder + L"\\Data\\Data.dat", skin::encodeSkin(look, CP_ACP), L"Data.dat");
     return folder;
 }
 
@@ -95,10 +72,10 @@ private:
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const std::wstring program = argc > 1 ? argv[1] : ownFolder() + L"\\..\\bin\\Vesmira.exe";
+    const std::wstring program = argc > 1 ? argv[1] : platform::appFolder() + L"\\..\\bin\\Vesmira.exe";
     for (const bool picture : {false, true}) {
         Started face(programFolder(program, picture) + L"\\Vesmira.exe");
-        Started bare(ownFolder() + L"\\bare_clock.exe");
+        Started bare(platform::appFolder() + L"\\bare_clock.exe");
         Sleep(kTickingMs);
         const double faceMb = face.peakWorkingSet(), bareMb = bare.peakWorkingSet();
         wprintf(L"picture %-3ls  Vesmira %6.1f MB  bare clock %6.1f MB  (%.2f x bare)\n", picture ? L"on" : L"off",
