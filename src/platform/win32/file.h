@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// The largest file the program reads: a larger one is no picture or record of its own. Nothing
+// larger is written either: what the program writes it must be able to read again.
+inline constexpr uint64_t kLargestFile = 64 * 1024 * 1024;
+
 OwnedKernel openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
                      const wchar_t* whatFailed);
 
