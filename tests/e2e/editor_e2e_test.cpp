@@ -1,7 +1,8 @@
 // The road by which a user changes the look, on the real program: right click, Options, edits
 // seen in the preview, then OK, Apply, Cancel, the close button, a picture, and what cannot be
 // done: a Data.dat that cannot be written, a picture shown that is not there, a Pic.vmp held
-// by another program.
+// by another program, a picture too large to be read back; and OK after a filling that could
+// not show every stored value.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
