@@ -24,33 +24,39 @@ void FrmEdit::onLoad() {
 }
 
 // Every set that changes a control runs its handler inside the set: that is how Text1 takes on
-// the loaded font and how the bars write their numbers back into their labels.
+// the loaded font and how the bars write their numbers back into their labels. A step that fails
+// is skipped and the next runs, so that every control that can show its value does: a control
+// left as it was would hand its old value to the next OK. A bar keeps its place when its number
+// is beyond it, and its label the stored number, which the commit reads.
 void FrmEdit::GetSett() {
-    skin::LoadSkin();
+    const auto step = platform::ignoreFailure;
+    step([] { skin::LoadSkin(); });
     const auto& s = skin::SkinSettings;
     const platform::PictureBox& face = *core::frmMain().Picture1;
-    chBold->setValue(face.font().bold ? 1 : 0);
-    chIt->setValue(face.font().italic ? 1 : 0);
-    lbSize->setCaption(std::to_wstring(s.FontSize));
-    SizeCounter = s.FontSize;
-    lstFonts->setText(platform::trimBlanks(face.font().name));
-    chLine->setValue(face.font().underline ? 1 : 0);
-    pcClr->setBackColor(face.foreColor());
-    pcBackColor->setBackColor(face.backColor());
-    // -1 gives 1, 0 gives 0, -2 greyed; any other value is refused and ends the filling.
-    Check1->setValue(-s.Inset);
-    chPic->setValue(CheckFromFlag(s.ShowPicture).value_or(0));
-    Pic->setPicture(platform::loadPicture(skin::pictureFilePath()));
-    Xs->setCaption(std::to_wstring(s.Left));
-    Ys->setCaption(std::to_wstring(s.Top));
-    Ws->setCaption(std::to_wstring(s.Width));
-    Hs->setCaption(std::to_wstring(s.Height));
-    // A number outside a bar's range is refused and ends the filling.
-    Wsc->setValue(numberIn(Ws->caption()).value());
-    Hsc->setValue(numberIn(Hs->caption()).value());
-    Xsc->setValue(numberIn(Xs->caption()).value());
-    Ysc->setValue(numberIn(Ys->caption()).value());
-    Check2->setValue(CheckFromFlag(s.Border).value_or(0));
+    step([&] { chBold->setValue(face.font().bold ? 1 : 0); });
+    step([&] { chIt->setValue(face.font().italic ? 1 : 0); });
+    step([&] {
+        lbSize->setCaption(std::to_wstring(s.FontSize));
+        SizeCounter = s.FontSize;
+    });
+    step([&] { lstFonts->setText(platform::trimBlanks(face.font().name)); });
+    step([&] { chLine->setValue(face.font().underline ? 1 : 0); });
+    step([&] { pcClr->setBackColor(face.foreColor()); });
+    step([&] { pcBackColor->setBackColor(face.backColor()); });
+    step([&] { Check1->setValue(insetValue(s.Inset)); });
+    step([&] { chPic->setValue(CheckFromFlag(s.ShowPicture).value_or(0)); });
+    step([&] { Pic->setPicture(platform::loadPicture(skin::pictureFilePath())); });
+    step([&] {
+        Xs->setCaption(std::to_wstring(s.Left));
+        Ys->setCaption(std::to_wstring(s.Top));
+        Ws->setCaption(std::to_wstring(s.Width));
+        Hs->setCaption(std::to_wstring(s.Height));
+    });
+    step([&] { Wsc->setValue(numberIn(Ws->caption()).value()); });
+    step([&] { Hsc->setValue(numberIn(Hs->caption()).value()); });
+    step([&] { Xsc->setValue(numberIn(Xs->caption()).value()); });
+    step([&] { Ysc->setValue(numberIn(Ys->caption()).value()); });
+    step([&] { Check2->setValue(CheckFromFlag(s.Border).value_or(0)); });
 }
 
 }  // namespace editor

@@ -16,6 +16,11 @@ std::optional<int16_t> CheckFromFlag(int16_t flag) {
     return std::nullopt;
 }
 
+int insetValue(int16_t inset) {
+    constexpr int16_t kGreyed = -2;
+    return (inset == skin::kTrue || inset == skin::kFalse || inset == kGreyed) ? -inset : 0;
+}
+
 int16_t flagFromValue(int value) { return value != 0 ? skin::kTrue : skin::kFalse; }
 
 std::optional<int16_t> sizeUp(int16_t counter) {

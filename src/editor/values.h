@@ -12,6 +12,11 @@ namespace editor {
 // A stored boolean as a check box Value: -1 gives 1, 0 gives 0, anything else no value.
 std::optional<int16_t> CheckFromFlag(int16_t flag);
 
+// The Value of Check1 for a stored Inset: -1 gives 1, 0 gives 0, -2 greyed (2); any other value,
+// which the face draws flat as it does 0, unchecked: left as it was, the box would hand the next
+// OK a look the face never had.
+int insetValue(int16_t inset);
+
 // A check box Value as a stored boolean: any Value but 0 is true (-1).
 int16_t flagFromValue(int value);
 

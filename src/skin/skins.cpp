@@ -7,6 +7,7 @@
 #include "platform/win32/errors.h"
 #include "platform/win32/program.h"
 #include "platform/win32/record_file.h"
+#include "platform/win32/screen.h"
 #include "platform/win32/text.h"
 
 namespace skin {
@@ -33,6 +34,13 @@ void refuseFontSizeBeyondLargest(const SkinRecord& s) {
         refuseSetting(L"размер шрифта " + std::to_wstring(s.FontSize) + L" больше допустимого (не более " +
                       std::to_wstring(static_cast<int>(platform::kMaxFontPoints)) + L").");
 }
+
+// A face of no pixel can be neither seen nor right-clicked: the program would run on out of reach.
+void refuseFaceWithoutSize(const SkinRecord& s) {
+    if (platform::twipsToPixelsX(s.Width) > 0 && platform::twipsToPixelsY(s.Height) > 0) return;
+    refuseSetting(L"у оформления нет размера (ширина " + std::to_wstring(s.Width) + L", высота " +
+                  std::to_wstring(s.Height) + L" твипов): часов не было бы видно.");
+}
 }  // namespace
 
 std::wstring dataFilePath() { return platform::appFolder() + L"\\Data\\Data.dat"; }
@@ -57,11 +65,13 @@ void ApplySkin() {
 }
 
 void checkSkin(const SkinRecord& s) {
+    refuseFaceWithoutSize(s);
     refuseFontSizeBeyondLargest(s);
     if (s.ShowPicture == kTrue) loadBackgroundPicture();
 }
 
 void applySkinTo(const SkinRecord& s, platform::PictureBox& face, platform::Timer& timer) {
+    refuseFaceWithoutSize(s);
     // Inset, ShowPicture and Border are on only at -1; the font styles at any nonzero value.
     face.setAppearance(s.Inset == kTrue ? k3D : kFlat);
     if (face.appearance() == k3D)

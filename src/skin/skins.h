@@ -24,8 +24,8 @@ void SaveSkin();
 // Carries SkinSettings over to the clock face's picture box and timer.
 void ApplySkin();
 
-// Fails as ApplySkin would with `skin`, and applies nothing: a font size no face can take, or,
-// with ShowPicture on, a Pic.vmp that does not load.
+// Fails as ApplySkin would with `skin`, and applies nothing: a face of no pixel, a font size no
+// face can take, or, with ShowPicture on, a Pic.vmp that does not load.
 void checkSkin(const SkinRecord& skin);
 
 // What ApplySkin does, on any picture box and timer.

@@ -18,6 +18,8 @@ using testing_support::kStartTimeout;
 
 skin::SkinRecord look() { return testing_support::e2eLook(); }
 
+constexpr wchar_t kNoSize[] = L"Data.dat: у оформления нет размера";
+
 TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     Program program(look());
     program.start();
@@ -106,42 +108,48 @@ TEST(Clock, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
     EXPECT_TRUE(program.running());
 }
 
-TEST(Clock, MissingDataDatIsLeftAsAnEmptyFile) {
-    Program program;
-    program.start();
-    testing_support::pumpUntil([&] { return testing_support::fileExists(program.dataFile(L"Data.dat")); }, kStartTimeout);
-    testing_support::pumpUntil(nullptr, 500);
-    ASSERT_TRUE(testing_support::fileExists(program.dataFile(L"Data.dat")));
-    EXPECT_TRUE(testing_support::readFileBytes(program.dataFile(L"Data.dat")).empty());
-    EXPECT_TRUE(program.running()) << "an empty record is a look like any other";
-    EXPECT_EQ(program.waitForMessageBox(0), nullptr);
-}
+enum class Record { Stored, Missing, NoDataFolder };
 
 struct FatalCase {
     const char* name;
-    bool dataFolder;
+    Record record;
     bool showPicture;
     const wchar_t* named;
     int16_t fontSize = 14;
+    std::optional<int16_t> width = std::nullopt;
 };
 
 class FatalStart : public testing::TestWithParam<FatalCase> {};
 
-TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFile) {
+TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFileAndWritesNothing) {
     const auto& c = GetParam();
     auto l = look();
     l.ShowPicture = c.showPicture ? -1 : 0;
     l.FontSize = c.fontSize;
-    Program program(c.dataFolder ? std::optional<skin::SkinRecord>(l) : std::nullopt, c.dataFolder);
+    if (c.width) l.Width = *c.width;
+    Program program(c.record == Record::Stored ? std::optional<skin::SkinRecord>(l) : std::nullopt,
+                    c.record != Record::NoDataFolder);
+    const std::wstring dataDat = program.dataFile(L"Data.dat");
+    const std::vector<uint8_t> before =
+        c.record == Record::Stored ? testing_support::readFileBytes(dataDat) : std::vector<uint8_t>{};
     program.start();
     HWND box = program.waitForMessageBox(kStartTimeout);
     ASSERT_NE(box, nullptr) << "no message came";
     const std::wstring text = testing_support::messageBoxText(box);
-    EXPECT_NE(text.find(c.named), std::wstring::npos) << "the message must name " << c.name;
+    EXPECT_NE(text.find(c.named), std::wstring::npos) << "the message must name " << c.name << ": "
+                                                      << testing::PrintToString(text);
+    EXPECT_EQ(program.waitForFace(0), nullptr) << "no clock face shows";
     testing_support::pressOk(box);
     const auto code = program.waitForExit(10000);
     ASSERT_TRUE(code.has_value()) << "the program did not end";
     EXPECT_NE(*code, 0u);
+    if (c.record == Record::NoDataFolder) {
+        EXPECT_FALSE(testing_support::fileExists(program.folder() + L"\\Data")) << "the Data folder is not made";
+    } else {
+        // A missing Data.dat is left behind empty, and nothing more.
+        ASSERT_TRUE(testing_support::fileExists(dataDat));
+        EXPECT_EQ(testing_support::readFileBytes(dataDat), before) << "Data.dat byte for byte";
+    }
 }
 
 TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
@@ -171,9 +179,13 @@ TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FatalStart,
-                         testing::Values(FatalCase{"PicVmp", true, true, L"Pic.vmp"},
-                                         FatalCase{"DataDat", false, false, L"Data.dat"},
-                                         FatalCase{"FontSize", true, false, L"Data.dat: размер шрифта 2161", 2161}),
+                         testing::Values(FatalCase{"PicVmp", Record::Stored, true, L"Pic.vmp"},
+                                         FatalCase{"DataFolder", Record::NoDataFolder, false, L"Data.dat"},
+                                         FatalCase{"FontSize", Record::Stored, false, L"Data.dat: размер шрифта 2161", 2161},
+                                         FatalCase{"NoDataDat", Record::Missing, false, kNoSize},
+                                         FatalCase{"Width0", Record::Stored, false, kNoSize, 14, 0},
+                                         // At 96 dpi a fifteenth of a pixel, which the twips rule takes to 0.
+                                         FatalCase{"Width1Twip", Record::Stored, false, kNoSize, 14, 1}),
                          [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

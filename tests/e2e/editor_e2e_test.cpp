@@ -1,7 +1,8 @@
 // The road by which a user changes the look, on the real program: right click, Options, edits
 // seen in the preview, then OK, Apply, Cancel, the close button, a picture, and what cannot be
 // done: a Data.dat that cannot be written, a picture shown that is not there, a Pic.vmp held
-// by another program.
+// by another program, a picture too large to be read back; and OK after a filling that could
+// not show every stored value.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,28 @@ protected:
         SendInput(2, in, sizeof(INPUT));
         pumpUntil(nullptr, 400);
         ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), index);
+    }
+    // A click on the picture box, then the file named in the open dialog that comes.
+    void choosePicture(const std::wstring& file) {
+        clickWindow(pictureBox());
+        HWND dialog = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+            << "no open dialog";
+        pumpUntil(nullptr, 300);
+        openFile(dialog, file);
+    }
+    // Exit from the menu, then a start afresh in the same folder: the face shows, and no failure.
+    void exitAndStartAgain() {
+        clickWindow(face, true);
+        const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+        ASSERT_NE(menu, nullptr);
+        clickWindow(descendantAt(menu, menu, L"VesmiraUserControl", {720, 3000, 1575, 255}));
+        ASSERT_TRUE(program.waitForExit(kBoundMs).has_value()) << "Exit ends the program";
+        Program again(program.folder());
+        again.start();
+        EXPECT_NE(again.waitForFace(kStartTimeout), nullptr) << "the next start shows the face";
+        EXPECT_EQ(again.waitForMessageBox(500), nullptr) << "and no failure";
+        EXPECT_TRUE(again.running());
     }
     void chooseColour(HWND box, COLORREF colour) {
         clickWindow(box);
@@ -288,19 +313,55 @@ TEST_F(NoPictureRoad, ShowingAPictureThatIsNotThereSavesNothingSaysWhyAndTheProg
     EXPECT_TRUE(IsWindowVisible(editor)) << "the editor stays open";
     EXPECT_TRUE(checked(L"Показывать рисунок")) << "with the user's edits";
     EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
-
-    // Exit from the menu, then a start afresh.
-    clickWindow(face, true);
-    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
-    ASSERT_NE(menu, nullptr);
-    clickWindow(descendantAt(menu, menu, L"VesmiraUserControl", {720, 3000, 1575, 255}));
-    ASSERT_TRUE(program.waitForExit(kBoundMs).has_value()) << "Exit ends the program";
-    Program again(program.folder());
-    again.start();
-    EXPECT_NE(again.waitForFace(kStartTimeout), nullptr) << "the next start shows the face";
-    EXPECT_EQ(again.waitForMessageBox(500), nullptr) << "and no failure";
-    EXPECT_TRUE(again.running());
+    exitAndStartAgain();
 }
+
+// With Border on, a face placed by hand far from the taskbar and no picture the editor can show:
+// the filling cannot show everything, and OK must not lose what it could not show.
+struct UnshownCase {
+    const char* name;
+    std::optional<std::vector<uint8_t>> picture;  // Pic.vmp, or none
+    int16_t left, top;
+};
+
+void PrintTo(const UnshownCase& c, std::ostream* os) { *os << c.name; }
+
+class UnshownRoad : public EditorRoad, public testing::WithParamInterface<UnshownCase> {
+protected:
+    static skin::SkinRecord placed(const UnshownCase& c) {
+        skin::SkinRecord l = look();
+        l.Border = -1;
+        l.Left = c.left;
+        l.Top = c.top;
+        return l;
+    }
+    UnshownRoad() : EditorRoad(placed(GetParam())) {
+        if (GetParam().picture) writeFileBytes(program.dataFile(L"Pic.vmp"), *GetParam().picture);
+        else DeleteFileW(program.dataFile(L"Pic.vmp").c_str());
+    }
+};
+
+TEST_P(UnshownRoad, OkLeavesThePositionSizeAndBorderAsTheyWere) {
+    const std::vector<uint8_t> before = dataBytes();
+    openEditor();
+    clickWindow(control(L"Button", L"ОК"));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "OK hides the editor";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "and the face is rebuilt";
+    const skin::SkinRecord saved = skin::decodeSkin(dataBytes(), CP_ACP);
+    EXPECT_EQ(saved.Left, stored.Left);
+    EXPECT_EQ(saved.Top, stored.Top);
+    EXPECT_EQ(saved.Width, stored.Width);
+    EXPECT_EQ(saved.Height, stored.Height);
+    EXPECT_EQ(saved.Border, stored.Border);
+    EXPECT_EQ(dataBytes(), before) << "nothing else changed either: the user changed nothing";
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Filling, UnshownRoad,
+                         testing::Values(UnshownCase{"NoPicVmp", std::nullopt, 7500, 7500},
+                                         UnshownCase{"PicVmpNoPicture", std::vector<uint8_t>{'n', 'o', 'n', 'e'}, 7500, 7500},
+                                         UnshownCase{"LeftTop9000", solidBmp(200, 60, 0x00FF00), 9000, 9000}),
+                         [](const testing::TestParamInfo<UnshownCase>& i) { return std::string(i.param.name); });
 
 class PictureRoad : public EditorRoad {
 protected:
@@ -351,12 +412,7 @@ TEST_F(PictureRoad, APictureThatCannotBeWrittenIsNotShownAndPicVmpStaysAsItWas) 
     writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
     {
         HeldFile held(program.dataFile(L"Pic.vmp"));
-        clickWindow(pictureBox());
-        HWND dialog = nullptr;
-        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
-            << "no open dialog";
-        pumpUntil(nullptr, 300);
-        openFile(dialog, red);
+        choosePicture(red);
         HWND box = program.waitForMessageBox(kBoundMs);
         ASSERT_NE(box, nullptr) << "the user is told";
         EXPECT_NE(messageBoxText(box).find(program.dataFile(L"Pic.vmp")), std::wstring::npos) << "naming the file";
@@ -367,6 +423,64 @@ TEST_F(PictureRoad, APictureThatCannotBeWrittenIsNotShownAndPicVmpStaysAsItWas) 
     EXPECT_EQ(readFileBytes(program.dataFile(L"Pic.vmp")), before) << "byte for byte";
     EXPECT_EQ(screenPixelsOf(pictureBox(), kRed), 0) << "the editor does not show a picture it could not save";
     EXPECT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "it keeps the old one";
+    EXPECT_TRUE(program.running());
+}
+
+// A photo stored as a bitmap takes 3 bytes a pixel, whatever its own file takes: 4096 pixels a row
+// are 12288 bytes, and 5461 rows of them, with the headers, just under 64 MiB.
+constexpr int kLargeWidth = 4096;
+constexpr int kRowsJustUnder = 5461;  // 67104822 bytes
+constexpr int kRowsJustOver = 5462;   // 67117110 bytes
+constexpr uint64_t kStoredJustUnder = 67104822;
+// A picture of 22 million pixels takes seconds under Wine to decode, store and show.
+constexpr unsigned kLargePictureBoundMs = 20000;
+
+uint64_t fileLength(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA a{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &a)) return 0;
+    return (uint64_t{a.nFileSizeHigh} << 32) | a.nFileSizeLow;
+}
+
+TEST_F(PictureRoad, APictureTooLargeToBeReadBackIsRefusedAndNothingIsWritten) {
+    const std::vector<uint8_t> pictureBefore = readFileBytes(program.dataFile(L"Pic.vmp"));
+    const std::vector<uint8_t> dataBefore = dataBytes();
+    openEditor();
+    TempFolder folder;
+    const std::wstring photo = folder.path() + L"\\photo.bmp";
+    writeFileBytes(photo, palettedBmp(kLargeWidth, kRowsJustOver, 0xFF0000));
+    choosePicture(photo);
+    HWND box = program.waitForMessageBox(kLargePictureBoundMs);
+    ASSERT_NE(box, nullptr) << "the user is told";
+    const std::wstring text = messageBoxText(box);
+    EXPECT_NE(text.find(photo), std::wstring::npos) << "naming the file: " << testing::PrintToString(text);
+    EXPECT_NE(text.find(L"67117110"), std::wstring::npos) << "its size as a bitmap";
+    EXPECT_NE(text.find(L"67108864"), std::wstring::npos) << "against the largest the program reads";
+    pressOk(box);
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
+    EXPECT_EQ(readFileBytes(program.dataFile(L"Pic.vmp")), pictureBefore) << "Pic.vmp byte for byte";
+    EXPECT_EQ(dataBytes(), dataBefore) << "Data.dat byte for byte";
+    EXPECT_EQ(screenPixelsOf(pictureBox(), kRed), 0) << "the editor does not show the refused picture";
+    EXPECT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "it keeps the old one";
+    EXPECT_TRUE(program.running());
+    press(control(L"Button", L"Отмена"));
+    exitAndStartAgain();
+}
+
+TEST_F(PictureRoad, APictureJustUnderTheLargestIsTakenAndShown) {
+    HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    openEditor();
+    TempFolder folder;
+    const std::wstring photo = folder.path() + L"\\photo.bmp";
+    writeFileBytes(photo, palettedBmp(kLargeWidth, kRowsJustUnder, 0xFF0000));
+    choosePicture(photo);
+    ASSERT_TRUE(pumpUntil([&] { return fileLength(program.dataFile(L"Pic.vmp")) == kStoredJustUnder; },
+                          kLargePictureBoundMs))
+        << "Pic.vmp holds it, " << fileLength(program.dataFile(L"Pic.vmp")) << " bytes";
+    EXPECT_TRUE(pumpUntil([&] { return screenPixelsOf(pictureBox(), kRed) > 1000; }, kLargePictureBoundMs))
+        << "the editor shows it";
+    press(control(L"Button", L"Отмена"));
+    EXPECT_TRUE(pumpUntil([&] { return screenPixelsOf(picture1, kRed) > 100; }, kLargePictureBoundMs))
+        << "the clock shows it once it ticks";
     EXPECT_TRUE(program.running());
 }
 

@@ -118,8 +118,11 @@ TEST_F(Commit, GreyedBoxesAreStoredTrueAndNoFontAsTwentySpaces) {
 }
 
 TEST_F(Commit, LabelsWithoutANumberKeepTheirFields) {
-    editor::FrmEdit& e = loadEditor(editorLook(), false);  // the filling stops before the labels
-    ASSERT_EQ(e.Xs->caption(), L"X");
+    editor::FrmEdit& e = loadEditor();
+    e.Xs->setCaption(L"X");
+    e.Ys->setCaption(L"Y");
+    e.Ws->setCaption(L"W");
+    e.Hs->setCaption(L"H");
     e.chBold->setValue(0);
     ASSERT_TRUE(e.ApplyChanges());
     const skin::SkinRecord s = skin::decodeSkin(readFileBytes(data.file(L"Data.dat")), CP_ACP);
@@ -155,6 +158,8 @@ TEST_F(Commit, ALookTheFaceCannotBeBuiltWithIsNotSavedAndTheUserIsToldWhy) {
         {"the picture shown, a Pic.vmp that is no picture", false, {'n', 'o', 'n', 'e'}, showPicture, L"Pic.vmp"},
         {"a font size no face can take", true, {}, [](editor::FrmEdit& e) { e.lbSize->setCaption(L"3000"); },
          L"Data.dat"},
+        {"a face of no height", true, {}, [](editor::FrmEdit& e) { e.Hsc->setValue(0); }, L"Data.dat"},
+        {"a face of no width", true, {}, [](editor::FrmEdit& e) { e.Wsc->setValue(0); }, L"Data.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

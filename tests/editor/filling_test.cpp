@@ -61,51 +61,43 @@ TEST_F(EditorTest, ACompleteFillingShowsEveryStoredValue) {
     EXPECT_EQ(e.Text1->font().size, 8.25f) << "the sample keeps its size until + or -";
 }
 
-TEST_F(EditorTest, WhereTheFillingStops) {
+// A step that fails is skipped: every other control shows its value, and the failed one what the
+// face shows or, for a bar, its place; its label keeps the stored number for the commit.
+TEST_F(EditorTest, AFailingStepLeavesEveryOtherControlFilled) {
     struct Case {
         const char* what;
         void (*change)(skin::SkinRecord&);
-        bool picture;
+        std::vector<uint8_t> picture;  // Pic.vmp, or none
         void (*expect)(Shown&);
     };
+    const std::vector<uint8_t> good = testing_support::solidBmp(40, 20, 0x00FF00);
+    const std::vector<uint8_t> none;
     const Case cases[] = {
-        {"Inset 0", [](skin::SkinRecord& r) { r.Inset = 0; }, true, [](Shown& s) { s.inset = 0; }},
-        {"Inset -2", [](skin::SkinRecord& r) { r.Inset = -2; }, true, [](Shown& s) { s.inset = 2; }},
-        {"Inset 1 ends it at the Check1 step", [](skin::SkinRecord& r) { r.Inset = 1; }, true,
-         [](Shown& s) {
-             s.inset = 1;  // the layout's value
-             s.x = L"X", s.y = L"Y", s.w = L"W", s.h = L"H";
-             s.wBar = s.hBar = s.xBar = s.yBar = 0;
-             s.border = 0;
-         }},
-        {"ShowPicture 1 reads as unchecked", [](skin::SkinRecord& r) { r.ShowPicture = 1; }, true, [](Shown&) {}},
-        {"no Pic.vmp ends it at the picture step", [](skin::SkinRecord&) {}, false,
-         [](Shown& s) {
-             s.x = L"X", s.y = L"Y", s.w = L"W", s.h = L"H";
-             s.wBar = s.hBar = s.xBar = s.yBar = 0;
-             s.border = 0;
-         }},
-        {"Width 3001 ends it at the Wsc step", [](skin::SkinRecord& r) { r.Width = 3001; }, true,
-         [](Shown& s) {
-             s.w = L"3001";
-             s.wBar = s.hBar = s.xBar = s.yBar = 0;
-             s.border = 0;
-         }},
-        {"Width 3000 is the bar's end", [](skin::SkinRecord& r) { r.Width = 3000; }, true,
+        {"Inset 0", [](skin::SkinRecord& r) { r.Inset = 0; }, good, [](Shown& s) { s.inset = 0; }},
+        {"Inset -2", [](skin::SkinRecord& r) { r.Inset = -2; }, good, [](Shown& s) { s.inset = 2; }},
+        {"Inset 1, flat on the face, unchecked", [](skin::SkinRecord& r) { r.Inset = 1; }, good,
+         [](Shown& s) { s.inset = 0; }},
+        {"ShowPicture 1 reads as unchecked", [](skin::SkinRecord& r) { r.ShowPicture = 1; }, good, [](Shown&) {}},
+        {"no Pic.vmp", [](skin::SkinRecord&) {}, none, [](Shown&) {}},
+        {"a Pic.vmp that is no picture", [](skin::SkinRecord&) {}, {'n', 'o', 'n', 'e'}, [](Shown&) {}},
+        {"Width 3001, beyond its bar", [](skin::SkinRecord& r) { r.Width = 3001; }, good,
+         [](Shown& s) { s.w = L"3001", s.wBar = 0; }},
+        {"Width 3000 is the bar's end", [](skin::SkinRecord& r) { r.Width = 3000; }, good,
          [](Shown& s) { s.w = L"3000", s.wBar = 3000; }},
-        {"Left 701 ends it at the Xsc step", [](skin::SkinRecord& r) { r.Left = 701; }, true,
-         [](Shown& s) {
-             s.x = L"701";
-             s.xBar = s.yBar = 0;
-             s.border = 0;
-         }},
+        {"Left 701 and Top 9000, beyond their bars", [](skin::SkinRecord& r) { r.Left = 701, r.Top = 9000; }, good,
+         [](Shown& s) { s.x = L"701", s.y = L"9000", s.xBar = s.yBar = 0; }},
+        {"Height -1, below its bar", [](skin::SkinRecord& r) { r.Height = -1; }, good,
+         [](Shown& s) { s.h = L"-1", s.hBar = 0; }},
     };
     for (const Case& c : cases) {
         skin::SkinRecord look = editorLook();
         c.change(look);
         Shown expected = complete();
         c.expect(expected);
-        EXPECT_EQ(shown(loadEditor(look, c.picture)), expected) << c.what;
+        if (!c.picture.empty()) testing_support::writeFileBytes(data.file(L"Pic.vmp"), c.picture);
+        editor::FrmEdit& e = loadEditor(look, false);
+        EXPECT_EQ(shown(e), expected) << c.what;
+        EXPECT_EQ(e.Pic->picture() != nullptr, c.picture == good) << c.what << ": the picture shows only when it loads";
         editor::frmEdit.unload();
         platform::runIdleWork();
         DeleteFileW(data.file(L"Pic.vmp").c_str());

@@ -13,6 +13,12 @@ TEST(EditorValues, CheckFromFlagGivesOneZeroOrNothing) {
     for (const Case& c : cases) EXPECT_EQ(editor::CheckFromFlag(c.flag), c.value) << c.flag;
 }
 
+TEST(EditorValues, InsetShowsAsCheckedUncheckedGreyedOrAsTheFlatFaceItGives) {
+    struct Case { int16_t inset; int value; };
+    const Case cases[] = {{-1, 1}, {0, 0}, {-2, 2}, {1, 0}, {2, 0}, {-3, 0}, {32767, 0}, {-32768, 0}};
+    for (const Case& c : cases) EXPECT_EQ(editor::insetValue(c.inset), c.value) << c.inset;
+}
+
 TEST(EditorValues, AnyValueButZeroIsStoredAsTrue) {
     struct Case { int value; int16_t flag; };
     for (const Case c : {Case{0, 0}, Case{1, -1}, Case{2, -1}}) EXPECT_EQ(editor::flagFromValue(c.value), c.flag) << c.value;

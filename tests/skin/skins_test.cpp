@@ -31,11 +31,11 @@ protected:
     DataFolder data;
 };
 
-TEST_F(SkinFile, MissingDataDatIsLeftBehindEmpty) {
+TEST_F(SkinFile, MissingDataDatIsLeftBehindEmptyAndItsFaceOfNoSizeRefused) {
     DeleteFileW(data.file(L"Data.dat").c_str());
-    skin::LoadSkin();
+    EXPECT_THROW(skin::LoadSkin(), platform::Error) << "an all-zero look has no size";
     ASSERT_TRUE(testing_support::fileExists(data.file(L"Data.dat")));
-    EXPECT_TRUE(readFileBytes(data.file(L"Data.dat")).empty());
+    EXPECT_TRUE(readFileBytes(data.file(L"Data.dat")).empty()) << "nothing more is written";
     EXPECT_EQ(SkinSettings.FontSize, 0) << "an empty file reads as zeros";
 }
 
@@ -71,7 +71,7 @@ TEST_F(SkinFile, ShorterFileReadsTheMissingBytesAsZero) {
     auto bytes = skin::encodeSkin(plainLook(), CP_ACP);
     bytes.resize(40);
     writeFileBytes(data.file(L"Data.dat"), bytes);
-    skin::LoadSkin();
+    EXPECT_THROW(skin::LoadSkin(), platform::Error) << "a face of no size";
     EXPECT_EQ(SkinSettings.FontSize, 10);
     EXPECT_EQ(SkinSettings.Width, 0);
     EXPECT_EQ(SkinSettings.Height, 0);
@@ -175,6 +175,57 @@ TEST_F(SkinFile, SizeBeyondTheLargestFontIsRefusedInTheFilesWords) {
             EXPECT_EQ(e.message().rfind(words, 0), 0u) << "the field and the file first: " << e.message();
             EXPECT_NE(e.message().find(skin::dataFilePath()), std::wstring::npos) << "and where the file is";
             EXPECT_EQ(e.message().find(L"FontSize"), std::wstring::npos) << "not the property's name";
+        }
+    }
+}
+
+// The twips rule takes a size to its nearest pixel, a half up: the least size that gives one.
+int leastVisibleTwips() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    switch (dpi) {
+        case 96: return 8;   // 15 twips a pixel: 7.5 goes up
+        case 120: return 6;  // 12
+        case 144: return 5;  // 10
+        default: ADD_FAILURE() << "no case for " << dpi << " dpi"; return 0;
+    }
+}
+
+TEST_F(SkinFile, AFaceOfNoPixelIsRefusedInTheFilesWordsAndTheLeastThatShowsIsTaken) {
+    skin::LoadSkin();
+    const int least = leastVisibleTwips();
+    struct Case {
+        int16_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, 300, true}, {900, 0, true}, {0, 0, true}, {1, 300, true}, {900, 1, true},
+        {static_cast<int16_t>(least - 1), 300, true}, {900, static_cast<int16_t>(least - 1), true},
+        {-900, 300, true}, {900, -300, true},
+        {static_cast<int16_t>(least), 300, false}, {900, static_cast<int16_t>(least), false},
+    };
+    for (const Case& c : cases) {
+        skin::SkinRecord look = plainLook();
+        look.Width = c.width;
+        look.Height = c.height;
+        const std::string what = "Width " + std::to_string(c.width) + ", Height " + std::to_string(c.height);
+        for (const bool atCommit : {false, true}) {
+            try {
+                if (atCommit) {
+                    skin::checkSkin(look);
+                } else {
+                    SkinSettings = look;
+                    skin::ApplySkin();
+                }
+                EXPECT_FALSE(c.refused) << what << " went through";
+            } catch (const platform::Error& e) {
+                EXPECT_TRUE(c.refused) << what << ": " << testing::PrintToString(e.message());
+                const std::wstring words = L"Data.dat: у оформления нет размера (ширина " + std::to_wstring(c.width) +
+                                           L", высота " + std::to_wstring(c.height) + L" твипов)";
+                EXPECT_EQ(e.message().rfind(words, 0), 0u) << what << ": " << testing::PrintToString(e.message());
+                EXPECT_NE(e.message().find(skin::dataFilePath()), std::wstring::npos) << "and where the file is";
+            }
         }
     }
 }

@@ -100,6 +100,30 @@ std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb) {
     return platform::encodeBmp(width, height, std::vector<uint32_t>(static_cast<size_t>(width * height), rgb));
 }
 
+std::vector<uint8_t> palettedBmp(int width, int height, uint32_t rgb) {
+    constexpr uint32_t kHeaders = 14 + 40;
+    constexpr uint32_t kColours = 256;
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) & ~3u;
+    const uint32_t pixelsAt = kHeaders + kColours * 4;
+    std::vector<uint8_t> out(pixelsAt + size_t{stride} * static_cast<uint32_t>(height), 0);
+    const auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put(2, static_cast<uint32_t>(out.size()), 4);
+    put(10, pixelsAt, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(46, kColours, 4);
+    // Every entry the colour (blue, green, red, 0); every pixel entry 0.
+    for (uint32_t i = 0; i < kColours; ++i) put(kHeaders + i * 4, rgb & 0xFFFFFF, 4);
+    return out;
+}
+
 bool changeReported(const std::wstring& folder, const std::function<void()>& change) {
     constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
     constexpr DWORD kBoundMs = 2000;

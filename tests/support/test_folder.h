@@ -57,5 +57,7 @@ private:
 
 // A picture file: a 24-bit bitmap of one colour.
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);
+// The same as an 8-bit bitmap with a palette: a third of the size for the same picture.
+std::vector<uint8_t> palettedBmp(int width, int height, uint32_t rgb);
 
 }  // namespace testing_support

@@ -116,6 +116,12 @@ void Picture::save(const std::wstring& path) const {
     writeWholeFile(path, sourceBytes_, kCannotWrite);
 }
 
+uint64_t Picture::savedBytes() const {
+    if (kind() != Kind::Bitmap) return sourceBytes_.size();
+    const SIZE size = sizePixels();
+    return bmpFileBytes(size.cx, size.cy);
+}
+
 PicturePtr loadPicture(const std::wstring& path) {
     return decodePicture(readWholeFile(path, kCannotReadPicture), path);
 }

@@ -35,6 +35,8 @@ public:
 
     // A bitmap, GIF or JPEG is stored as a Windows bitmap; an icon or metafile in its own format.
     void save(const std::wstring& path) const;
+    // The length of the file save writes: a bitmap takes 3 bytes a pixel, however small its source.
+    uint64_t savedBytes() const;
 
 private:
     ComPtr<IPicture> picture_;

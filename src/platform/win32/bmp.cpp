@@ -12,11 +12,17 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 constexpr uint32_t kFileHeader = 14;
 constexpr uint32_t kInfoHeader = 40;
+
+uint32_t bmpStride(int width) { return (static_cast<uint32_t>(width) * 3 + 3) & ~3u; }
 }  // namespace
+
+uint64_t bmpFileBytes(int width, int height) {
+    return kFileHeader + kInfoHeader + uint64_t{bmpStride(width)} * static_cast<uint32_t>(height);
+}
 
 // 24 bits per pixel, bottom-up rows padded to 4 bytes: what every loader reads.
 std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<uint32_t>& pixels) {
-    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+    const uint32_t stride = bmpStride(width);
     const uint32_t imageSize = stride * static_cast<uint32_t>(height);
     std::vector<uint8_t> out;
     out.reserve(kFileHeader + kInfoHeader + imageSize);

@@ -6,5 +6,7 @@
 namespace platform {
 
 std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<uint32_t>& topDownPixels);
+// The length of what encodeBmp writes for a picture of that size.
+uint64_t bmpFileBytes(int width, int height);
 
 }  // namespace platform

@@ -6,8 +6,6 @@
 
 namespace platform {
 namespace {
-// Larger files are no pictures or records of this program.
-constexpr LONGLONG kLargestFile = 64 * 1024 * 1024;
 constexpr wchar_t kBesideSuffix[] = L".new";
 
 std::optional<size_t> writeLimit;
@@ -36,7 +34,7 @@ std::vector<uint8_t> readWholeFile(const std::wstring& path, const wchar_t* what
     OwnedKernel file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, whatFailed);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) failWithSystemError(whatFailed, path, GetLastError());
-    if (size.QuadPart > kLargestFile) failWithSystemError(whatFailed, path, ERROR_FILE_TOO_LARGE);
+    if (static_cast<uint64_t>(size.QuadPart) > kLargestFile) failWithSystemError(whatFailed, path, ERROR_FILE_TOO_LARGE);
     std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
     DWORD got = 0;
     if (!bytes.empty() &&

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// The largest file the program reads: a larger one is no picture or record of its own. What it
+// writes must be no larger, or it could not read it again (the editor measures a picture by it).
+inline constexpr uint64_t kLargestFile = 64 * 1024 * 1024;
+
 OwnedKernel openFile(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
                      const wchar_t* whatFailed);
 

@@ -29,10 +29,17 @@ bool previousInstance() {
     static OwnedKernel lock;
     static std::optional<bool> answer;
     if (!answer) {
-        lock.reset(CreateMutexW(nullptr, FALSE, kInstanceLockName));
-        answer = GetLastError() == ERROR_ALREADY_EXISTS;
+        HANDLE made = CreateMutexW(nullptr, FALSE, kInstanceLockName);
+        const DWORD error = GetLastError();
+        lock.reset(made);
+        answer = lockHeldElsewhere(made != nullptr, error);
     }
     return *answer;
+}
+
+bool lockHeldElsewhere(bool handleReturned, unsigned long lastError) {
+    if (handleReturned) return lastError == ERROR_ALREADY_EXISTS;
+    return lastError == ERROR_ACCESS_DENIED;
 }
 
 void endProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }

@@ -15,6 +15,12 @@ std::wstring appFolder();
 // True when another copy was already running when this copy first asked.
 bool previousInstance();
 
+// What making the single-instance lock says about another copy, from whether a handle came back
+// and the error after it: a lock already there is another copy's, and so is one that is there
+// but may not be opened (a copy run as administrator or as another user). A lock made, or one
+// that failed for another reason, lets this copy run: no lock is no proof of another copy.
+bool lockHeldElsewhere(bool handleReturned, unsigned long lastError);
+
 // Ends the program at once: no unload handler runs.
 [[noreturn]] void endProgram(int exitCode);
 

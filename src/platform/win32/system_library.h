@@ -8,7 +8,8 @@ namespace platform {
 
 class SystemLibrary {
 public:
-    // A known DLL of the system (loaded from the system's folder whatever the search path).
+    // A library's file name ("comdlg32.dll"); it is loaded by its full path in the system's
+    // folder, never from the program's folder or the search path.
     explicit SystemLibrary(const wchar_t* name) : name_(name) {}
     ~SystemLibrary();
     SystemLibrary(const SystemLibrary&) = delete;

@@ -62,20 +62,45 @@ TEST(Picture, BitmapsAndGifsAreSavedAsWindowsBitmaps) {
     EXPECT_EQ(pixelOf(*again, 1, 0), RGB(0, 0, 0xFF));
 }
 
+// A 1 x 1 32-bit icon.
+const std::vector<uint8_t> kIcon = {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0,
+                                    40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 8, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0x00, 0x00, 0xFF, 0xFF,  // red, opaque
+                                    0, 0, 0, 0};             // mask row
+
 TEST(Picture, IconsAreSavedInTheirOwnFormat) {
     TempFolder dir;
     const std::wstring icon = dir.path() + L"\\in.ico";
-    // A 1 x 1 32-bit icon.
-    std::vector<uint8_t> ico = {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0,
-                                40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 8, 0, 0, 0,
-                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                0x00, 0x00, 0xFF, 0xFF,  // red, opaque
-                                0, 0, 0, 0};             // mask row
+    const std::vector<uint8_t>& ico = kIcon;
     writeFileBytes(icon, ico);
     const auto picture = platform::loadPicture(icon);
     EXPECT_EQ(picture->kind(), platform::Picture::Kind::Icon);
     picture->save(dir.path() + L"\\out.vmp");
     EXPECT_EQ(readFileBytes(dir.path() + L"\\out.vmp"), ico);
+}
+
+// What the editor measures against the largest file the program reads before it writes Pic.vmp.
+TEST(Picture, SavedBytesIsTheLengthOfWhatSaveWrites) {
+    TempFolder dir;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        uint64_t saved;
+    };
+    const Case cases[] = {
+        {"a 2 x 1 GIF, as a bitmap of 24-bit rows of 8 bytes", kGif, 54 + 8},
+        {"a 7 x 3 bitmap of 256 colours, as one of 24-bit rows of 24 bytes",
+         testing_support::palettedBmp(7, 3, 0x00FF0000), 54 + 3 * 24},
+        {"an icon, as itself", kIcon, kIcon.size()},
+    };
+    for (const Case& c : cases) {
+        writeFileBytes(dir.path() + L"\\in", c.bytes);
+        const auto picture = platform::loadPicture(dir.path() + L"\\in");
+        EXPECT_EQ(picture->savedBytes(), c.saved) << c.what;
+        picture->save(dir.path() + L"\\out");
+        EXPECT_EQ(readFileBytes(dir.path() + L"\\out").size(), c.saved) << c.what;
+    }
 }
 
 TEST(Picture, MissingEmptyOrForeignFilesFailNamingTheFile) {
