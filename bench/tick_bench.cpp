@@ -4,9 +4,9 @@
 // floating over a Windows 11 taskbar in a process of its own (the tests' stand-in): its tick, the
 // taskbar watch's poll that keeps it there with nothing moved, and one look at the rectangle of
 // the taskbar's notification area, which is what such a poll can hardly do without. Before that,
-// the face shown again on none, one and two secondary taskbars (the stand-in's, Windows 10's, each
-// in a process of its own): its tick with the time the same and with a new minute, and the watch's
-// poll that keeps those faces with nothing changed.
+// the face shown again on none, one and two secondary taskbars (the stand-in's, in Windows 10's
+// layout and in Windows 11's, each in a process of its own): its tick with the time the same and
+// with a new minute, and the watch's look that keeps those faces with nothing changed.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/secondary_faces.h"
@@ -23,7 +23,9 @@
 #include <ole2.h>
 
 #include <cstdio>
+#include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,46 @@ struct SecondaryFigures {
     double newMinute = 0;
     double poll = 0;
 };
+// With none, one and two secondary taskbars.
+using SecondaryRun = std::array<SecondaryFigures, 3>;
+
+// The tick with the time the same and with a new minute, and the look that keeps the secondary
+// faces, as stand-in secondary taskbars of a layout ("windows11 " or none) come one by one; nothing
+// when they do not come up.
+std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::function<void()>& tick) {
+    platform::setNowForTest(std::nullopt);
+    useLook(false);
+    SecondaryRun run;
+    std::vector<std::unique_ptr<StandInTaskbar>> bars;
+    for (int n = 0; n < 3; ++n) {
+        if (n > 0) {
+            bars.push_back(std::make_unique<StandInTaskbar>(
+                L"secondary " + layout + L"200 " + std::to_wstring(600 + 50 * n) + L" 1000 " + std::to_wstring(640 + 50 * n),
+                [n] { return secondaryTaskbar(n); }));
+            if (!bars.back()->found) return std::nullopt;
+        }
+        core::followSecondaryTaskbars();
+        platform::setNowForTest(std::nullopt);
+        run[n].tick = microsecondsPerTick(tick);
+        run[n].newMinute = microsecondsPerTick(tick, minuteLater);
+        run[n].poll = microsecondsPerTick(core::followSecondaryTaskbars);
+    }
+    bars.clear();
+    core::followSecondaryTaskbars();
+    return run;
+}
+
+void printSecondary(const wchar_t* title, const SecondaryRun& run) {
+    wprintf(L"%ls (none, one, two):\n", title);
+    const auto row = [&](const wchar_t* what, double SecondaryFigures::*figure, const wchar_t* unit) {
+        wprintf(L"  %-26ls", what);
+        for (const SecondaryFigures& f : run) wprintf(L" %8.1f", f.*figure);
+        wprintf(L" us/%ls  (%.2f x, %.2f x none)\n", unit, run[1].*figure / run[0].*figure, run[2].*figure / run[0].*figure);
+    };
+    row(L"face, no picture", &SecondaryFigures::tick, L"tick");
+    row(L"face, no picture, new time", &SecondaryFigures::newMinute, L"tick");
+    row(L"their look, nothing moved", &SecondaryFigures::poll, L"poll");
+}
 
 }  // namespace
 
@@ -161,27 +203,9 @@ int wmain() {
         writeFile(skin::pictureFilePath(), pictureBytes(i % 2 ? 0x203040 : 0x304050));
     });
 
-    // The face on the primary taskbar's place and on none, one and two secondary ones.
-    platform::setNowForTest(std::nullopt);
-    useLook(false);
-    SecondaryFigures secondary[3];
-    std::vector<std::unique_ptr<StandInTaskbar>> bars;
-    for (int n = 0; n < 3; ++n) {
-        if (n > 0) {
-            const std::wstring top = std::to_wstring(600 + 50 * n);
-            bars.push_back(std::make_unique<StandInTaskbar>(L"secondary 200 " + top + L" 1000 " + std::to_wstring(640 + 50 * n),
-                                                            [n] { return secondaryTaskbar(n); }));
-            if (!bars.back()->found) break;
-        }
-        core::followSecondaryTaskbars();
-        platform::setNowForTest(std::nullopt);
-        secondary[n].tick = microsecondsPerTick(tick);
-        secondary[n].newMinute = microsecondsPerTick(tick, minuteLater);
-        secondary[n].poll = microsecondsPerTick(core::followSecondaryTaskbars);
-    }
-    const bool withSecondary = bars.size() == 2 && bars.back()->found;
-    bars.clear();
-    core::followSecondaryTaskbars();
+    // The face and none, one and two secondary taskbars of each layout.
+    const std::optional<SecondaryRun> windows10 = secondaryRun(L"", tick);
+    const std::optional<SecondaryRun> windows11 = secondaryRun(L"windows11 ", tick);
 
     platform::setNowForTest(std::nullopt);
     useLook(false);
@@ -208,20 +232,12 @@ int wmain() {
     wprintf(L"face, picture                 %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
     wprintf(L"face, no picture, new time    %8.1f us/tick  (%.2f x bare)\n", offNewText, offNewText / bare);
     wprintf(L"face, picture, new file       %8.1f us/tick  (%.2f x bare)\n", onNewPicture, onNewPicture / bare);
-    if (!withSecondary || !taskbar.found) {
+    if (!windows10 || !windows11 || !taskbar.found) {
         wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
         return 0;
     }
-    wprintf(L"shown again on secondary taskbars (none, one, two):\n");
-    const auto row = [&](const wchar_t* what, double SecondaryFigures::*figure, const wchar_t* unit) {
-        wprintf(L"  %-26ls", what);
-        for (const SecondaryFigures& f : secondary) wprintf(L" %8.1f", f.*figure);
-        wprintf(L" us/%ls  (%.2f x, %.2f x none)\n", unit, secondary[1].*figure / secondary[0].*figure,
-                secondary[2].*figure / secondary[0].*figure);
-    };
-    row(L"face, no picture", &SecondaryFigures::tick, L"tick");
-    row(L"face, no picture, new time", &SecondaryFigures::newMinute, L"tick");
-    row(L"their look, nothing moved", &SecondaryFigures::poll, L"poll");
+    printSecondary(L"shown again in the clock buttons of Windows 10's secondary taskbars", *windows10);
+    printSecondary(L"shown again floating over Windows 11's secondary taskbars", *windows11);
     wprintf(L"over Windows 11's taskbar:\n");
     wprintf(L"  face, no picture            %8.1f us/tick  (%.2f x bare)\n", overTick, overTick / bare);
     wprintf(L"  watch's poll, nothing moved %8.1f us/poll  (%.2f x bare)\n", poll, poll / bare);
