@@ -1,7 +1,6 @@
 #include "platform/drawn/picture_box.h"
 
 #include "platform/drawn/picture_mirror.h"
-
 #include "platform/runtime/form.h"
 #include "platform/runtime/lightweight.h"
 #include "platform/win32/errors.h"

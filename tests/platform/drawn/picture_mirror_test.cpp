@@ -101,7 +101,7 @@ TEST_F(PictureMirrors, ShowTheBoxsPixelsAfterEveryDrawingThatReachesTheScreen) {
 }
 
 TEST_F(PictureMirrors, CarryTheBoxsFrameAndTooltip) {
-    for (const auto [appearance, border] : {std::pair{1, 1}, std::pair{0, 1}, std::pair{0, 0}}) {
+    for (const auto& [appearance, border] : {std::pair{1, 1}, std::pair{0, 1}, std::pair{0, 0}}) {
         SCOPED_TRACE(testing::Message() << "Appearance " << appearance << ", BorderStyle " << border);
         source.box->setAppearance(appearance);
         source.box->setBorderStyle(border);
