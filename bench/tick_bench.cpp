@@ -3,9 +3,13 @@
 // face changed, or the picture file was written anew. One run prints the ratios. Last, the face
 // floating over a Windows 11 taskbar in a process of its own (the tests' stand-in): its tick, the
 // taskbar watch's poll that keeps it there with nothing moved, and one look at the rectangle of
-// the taskbar's notification area, which is what such a poll can hardly do without.
+// the taskbar's notification area, which is what such a poll can hardly do without. Before that,
+// the face shown again on none, one and two secondary taskbars (the stand-in's, in Windows 10's
+// layout and in Windows 11's, each in a process of its own): its tick with the time the same and
+// with a new minute, and the watch's look that keeps those faces with nothing changed.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
+#include "core/secondary_faces.h"
 #include "core/taskbar.h"
 #include "platform/drawing/surface.h"
 #include "platform/runtime/app.h"
@@ -19,7 +23,11 @@
 #include <ole2.h>
 
 #include <cstdio>
+#include <array>
 #include <functional>
+#include <optional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,16 +88,14 @@ void useLook(bool picture) {
     core::frmMain().tmrTime->setEnabled(false);
 }
 
-// The stand-in taskbar of the end-to-end tests, Windows 11's, at the foot of the screen.
+// A stand-in taskbar of the end-to-end tests with these arguments; `window` finds its window once up.
 struct StandInTaskbar {
-    StandInTaskbar() {
-        std::wstring command = L"\"" + platform::appFolder() +
-                               L"\\..\\tests\\test_e2e\\stand_in_taskbar.exe\" windows11 0 976 1280 1024 1000 0 1280 48";
+    StandInTaskbar(const std::wstring& arguments, const std::function<HWND()>& window) {
+        std::wstring command = L"\"" + platform::appFolder() + L"\\..\\tests\\test_e2e\\stand_in_taskbar.exe\" " + arguments;
         STARTUPINFOW si{sizeof(si)};
         if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process)) return;
         WaitForInputIdle(process.hProcess, 5000);
-        for (int i = 0; i < 500 && !notify; ++i, Sleep(10))
-            notify = FindWindowExW(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr, L"TrayNotifyWnd", nullptr);
+        for (int i = 0; i < 500 && !found; ++i, Sleep(10)) found = window();
     }
     ~StandInTaskbar() {
         if (!process.hProcess) return;
@@ -99,8 +105,66 @@ struct StandInTaskbar {
         CloseHandle(process.hThread);
     }
     PROCESS_INFORMATION process{};
-    HWND notify = nullptr;
+    HWND found = nullptr;
 };
+
+// Windows 11's, at the foot of the screen: its notification area.
+HWND notificationArea() {
+    return FindWindowExW(FindWindowW(L"Shell_TrayWnd", nullptr), nullptr, L"TrayNotifyWnd", nullptr);
+}
+
+// The n-th secondary taskbar, counted from 1.
+HWND secondaryTaskbar(int n) {
+    HWND bar = nullptr;
+    for (int i = 0; i < n; ++i) bar = FindWindowExW(nullptr, bar, L"Shell_SecondaryTrayWnd", nullptr);
+    return bar;
+}
+
+struct SecondaryFigures {
+    double tick = 0;
+    double newMinute = 0;
+    double poll = 0;
+};
+// With none, one and two secondary taskbars.
+using SecondaryRun = std::array<SecondaryFigures, 3>;
+
+// The tick with the time the same and with a new minute, and the look that keeps the secondary
+// faces, as stand-in secondary taskbars of a layout ("windows11 " or none) come one by one; nothing
+// when they do not come up.
+std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::function<void()>& tick) {
+    platform::setNowForTest(std::nullopt);
+    useLook(false);
+    SecondaryRun run;
+    std::vector<std::unique_ptr<StandInTaskbar>> bars;
+    for (int n = 0; n < 3; ++n) {
+        if (n > 0) {
+            bars.push_back(std::make_unique<StandInTaskbar>(
+                L"secondary " + layout + L"200 " + std::to_wstring(600 + 50 * n) + L" 1000 " + std::to_wstring(640 + 50 * n),
+                [n] { return secondaryTaskbar(n); }));
+            if (!bars.back()->found) return std::nullopt;
+        }
+        core::followSecondaryTaskbars();
+        platform::setNowForTest(std::nullopt);
+        run[n].tick = microsecondsPerTick(tick);
+        run[n].newMinute = microsecondsPerTick(tick, minuteLater);
+        run[n].poll = microsecondsPerTick(core::followSecondaryTaskbars);
+    }
+    bars.clear();
+    core::followSecondaryTaskbars();
+    return run;
+}
+
+void printSecondary(const wchar_t* title, const SecondaryRun& run) {
+    wprintf(L"%ls (none, one, two):\n", title);
+    const auto row = [&](const wchar_t* what, double SecondaryFigures::*figure, const wchar_t* unit) {
+        wprintf(L"  %-26ls", what);
+        for (const SecondaryFigures& f : run) wprintf(L" %8.1f", f.*figure);
+        wprintf(L" us/%ls  (%.2f x, %.2f x none)\n", unit, run[1].*figure / run[0].*figure, run[2].*figure / run[0].*figure);
+    };
+    row(L"face, no picture", &SecondaryFigures::tick, L"tick");
+    row(L"face, no picture, new time", &SecondaryFigures::newMinute, L"tick");
+    row(L"their look, nothing moved", &SecondaryFigures::poll, L"poll");
+}
 
 }  // namespace
 
@@ -139,11 +203,15 @@ int wmain() {
         writeFile(skin::pictureFilePath(), pictureBytes(i % 2 ? 0x203040 : 0x304050));
     });
 
+    // The face and none, one and two secondary taskbars of each layout.
+    const std::optional<SecondaryRun> windows10 = secondaryRun(L"", tick);
+    const std::optional<SecondaryRun> windows11 = secondaryRun(L"windows11 ", tick);
+
     platform::setNowForTest(std::nullopt);
     useLook(false);
-    StandInTaskbar taskbar;
+    StandInTaskbar taskbar(L"windows11 0 976 1280 1024 1000 0 1280 48", notificationArea);
     double overTick = 0, poll = 0, look = 0;
-    if (taskbar.notify) {
+    if (taskbar.found) {
         core::AttachToTaskbar(core::frmMain(), 0);
         overTick = microsecondsPerTick(tick);
         // Someone works in a window of their own (not the taskbar, whose place in front of the face
@@ -155,7 +223,7 @@ int wmain() {
         DestroyWindow(work);
         look = microsecondsPerTick([&] {
             RECT r;
-            GetWindowRect(taskbar.notify, &r);
+            GetWindowRect(taskbar.found, &r);
         });
     }
 
@@ -164,10 +232,12 @@ int wmain() {
     wprintf(L"face, picture                 %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
     wprintf(L"face, no picture, new time    %8.1f us/tick  (%.2f x bare)\n", offNewText, offNewText / bare);
     wprintf(L"face, picture, new file       %8.1f us/tick  (%.2f x bare)\n", onNewPicture, onNewPicture / bare);
-    if (!taskbar.notify) {
+    if (!windows10 || !windows11 || !taskbar.found) {
         wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
         return 0;
     }
+    printSecondary(L"shown again in the clock buttons of Windows 10's secondary taskbars", *windows10);
+    printSecondary(L"shown again floating over Windows 11's secondary taskbars", *windows11);
     wprintf(L"over Windows 11's taskbar:\n");
     wprintf(L"  face, no picture            %8.1f us/tick  (%.2f x bare)\n", overTick, overTick / bare);
     wprintf(L"  watch's poll, nothing moved %8.1f us/poll  (%.2f x bare)\n", poll, poll / bare);

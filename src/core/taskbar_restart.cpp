@@ -2,6 +2,7 @@
 
 #include "core/draw_time.h"
 #include "core/frm_main.h"
+#include "core/secondary_faces.h"
 #include "core/taskbar.h"
 #include "platform/runtime/taskbar_watch.h"
 #include "skin/skins.h"
@@ -36,9 +37,13 @@ void attachToNewTaskbar() {
 
 void followTaskbar() {
     static std::unique_ptr<platform::TaskbarWatch> watch;
+    followSecondaryTaskbars();
     if (watch) return;
     watch = std::make_unique<platform::TaskbarWatch>();
-    watch->onPoll = checkFace;
+    watch->onPoll = [] {
+        checkFace();
+        followSecondaryTaskbars();
+    };
     watch->onTaskbarCreated = attachToNewTaskbar;
 }
 

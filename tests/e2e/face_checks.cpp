@@ -55,7 +55,8 @@ struct Asking {
 }  // namespace
 
 std::wstring toolTipOf(DWORD pid, HWND face) {
-    const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    // Its one child: the picture box, or on another taskbar its mirror.
+    const HWND picture1 = FindWindowExW(face, nullptr, nullptr, nullptr);
     Finding found{pid, {}};
     EnumWindows(findTips, reinterpret_cast<LPARAM>(&found));
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);

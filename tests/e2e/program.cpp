@@ -81,7 +81,9 @@ bool Program::hasLoaded(const std::wstring& library) const {
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1" && IsWindowVisible(w) &&
+                FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr))
+                return w;
         return nullptr;
     }, milliseconds);
 }

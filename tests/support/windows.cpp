@@ -134,15 +134,16 @@ COLORREF screenPixel(int x, int y) {
 
 void clickAt(POINT at, bool right) {
     SetCursorPos(at.x, at.y);
-    const LONG dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    const LONG dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    // Over every monitor, not the primary one's alone.
+    const LONG dx = MulDiv(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN), 65535, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
+    const LONG dy = MulDiv(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN), 65535, GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
     INPUT input[2]{};
     for (INPUT& i : input) {
         i.type = INPUT_MOUSE;
         i.mi.dx = dx;
         i.mi.dy = dy;
     }
-    const DWORD where = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    const DWORD where = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
     input[0].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     input[1].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     SendInput(2, input, sizeof(INPUT));

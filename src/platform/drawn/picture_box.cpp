@@ -1,12 +1,12 @@
 #include "platform/drawn/picture_box.h"
 
+#include "platform/drawn/picture_mirror.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/lightweight.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/screen.h"
 #include "platform/win32/text.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -59,7 +59,9 @@ PictureBox::PictureBox(HWND parent, const PictureBoxDesign& design)
     create(parent, design);
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+    for (PictureMirror* mirror : mirrors_) mirror->sourceGone();
+}
 
 void PictureBox::create(HWND parent, const PictureBoxDesign& design) {
     const RECT place = toPixels(design.place);
@@ -96,6 +98,7 @@ void PictureBox::applyFrame() {
     SetWindowLongW(hwnd(), GWL_EXSTYLE, ex);
     SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (PictureMirror* mirror : mirrors_) mirror->copyFrame();
 }
 
 void PictureBox::setFont(const FontSpec& font) {
@@ -141,22 +144,9 @@ void PictureBox::newBackground() {
 }
 
 void PictureBox::setToolTipText(const std::wstring& text) {
-    if (text == toolTip_) return;
-    toolTip_ = text;
-    TOOLINFOW info{};
-    info.cbSize = sizeof(info);
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.hwnd = GetParent(hwnd());
-    info.uId = reinterpret_cast<UINT_PTR>(hwnd());
-    info.lpszText = toolTip_.data();
-    if (!toolTipWindow_) {
-        toolTipWindow_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                             hwnd(), nullptr, nullptr, nullptr));
-        SendMessageW(toolTipWindow_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    } else {
-        SendMessageW(toolTipWindow_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-    }
+    if (text == toolTip_.text()) return;
+    toolTip_.set(hwnd(), text);
+    for (PictureMirror* mirror : mirrors_) mirror->copyToolTip();
 }
 
 void PictureBox::setMousePointer(int value) {
@@ -238,10 +228,22 @@ Surface* PictureBox::surface() {
 
 void PictureBox::present() {
     WindowDc dc(hwnd());
-    BitBlt(dc.get(), 0, 0, surface_->width(), surface_->height(), surface_->dc(), 0, 0, SRCCOPY);
-    paintParts(dc.get());
-    unshown_ = false;
+    drawShown(dc.get());
+    shown();
 }
+
+void PictureBox::drawShown(HDC dc) const {
+    if (surface_) BitBlt(dc, 0, 0, surface_->width(), surface_->height(), surface_->dc(), 0, 0, SRCCOPY);
+    else paintBackground(dc, scaleWidth(), scaleHeight(), resolveColor(backColor_), picture_);
+    paintParts(dc);
+}
+
+void PictureBox::shown() {
+    unshown_ = false;
+    for (PictureMirror* mirror : mirrors_) mirror->showDrawing();
+}
+
+HCURSOR PictureBox::cursor() const { return LoadCursorW(nullptr, cursorFor(mousePointer_)); }
 
 void PictureBox::showDrawingNow() {
     if (surface_) {
@@ -286,9 +288,9 @@ void PictureBox::paint() {
         if (asking_) runEvent([this] { drawAsked(); });
         BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
                ps.rcPaint.bottom - ps.rcPaint.top, surface_->dc(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-        if (ps.rcPaint.left <= 0 && ps.rcPaint.top <= 0 && ps.rcPaint.right >= surface_->width() &&
+        if (unshown_ && ps.rcPaint.left <= 0 && ps.rcPaint.top <= 0 && ps.rcPaint.right >= surface_->width() &&
             ps.rcPaint.bottom >= surface_->height())
-            unshown_ = false;
+            shown();
     } else {
         paintBackground(dc, scaleWidth(), scaleHeight(), resolveColor(backColor_), picture_);
     }
@@ -351,7 +353,7 @@ LRESULT PictureBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {
-                SetCursor(LoadCursorW(nullptr, cursorFor(mousePointer_)));
+                SetCursor(cursor());
                 return TRUE;
             }
             break;

@@ -4,7 +4,7 @@
 // drawn parts it contains. A left click gives it the keyboard focus. With persistent drawing on,
 // what is drawn lives in a memory bitmap and survives every repaint; cls and print then only note
 // what they ask for, and the bitmap is drawn again, and put on the screen, only when that differs
-// from what it holds.
+// from what it holds. Mirrors (picture_mirror.h) show it again elsewhere.
 #include "platform/drawing/drawing_steps.h"
 #include "platform/drawing/font.h"
 #include "platform/drawing/font_properties.h"
@@ -13,6 +13,7 @@
 #include "platform/runtime/control.h"
 #include "platform/runtime/lightweight.h"
 #include "platform/runtime/part_container.h"
+#include "platform/runtime/tool_tip.h"
 #include "platform/win32/color.h"
 #include "platform/win32/geometry.h"
 
@@ -25,6 +26,7 @@
 namespace platform {
 
 class Form;
+class PictureMirror;
 
 struct PictureBoxDesign {
     TwipsRect place;
@@ -71,7 +73,7 @@ public:
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr picture);
 
-    const std::wstring& toolTipText() const { return toolTip_; }
+    const std::wstring& toolTipText() const { return toolTip_.text(); }
     void setToolTipText(const std::wstring& text);
 
     int mousePointer() const { return mousePointer_; }
@@ -117,6 +119,8 @@ protected:
     void ownDblClick() override;
 
 private:
+    friend class PictureMirror;
+
     void create(HWND parent, const PictureBoxDesign& design);
     void applyFrame();
     void paint();
@@ -126,6 +130,11 @@ private:
     void newBackground();
     // Copies the whole surface to the window, with the drawn parts over it.
     void present();
+    // What the surface holds, with the drawn parts over it, on a window's DC.
+    void drawShown(HDC dc) const;
+    // The screen has the surface's drawing now: the mirrors show it too.
+    void shown();
+    HCURSOR cursor() const;
     void keyEvent(const KeyHandler& handler, WPARAM key);
     void keyPress(WPARAM character);
 
@@ -136,7 +145,7 @@ private:
     Color fillColor_;
     Font font_;
     PicturePtr picture_;
-    std::wstring toolTip_;
+    ToolTip toolTip_;
     int mousePointer_;
     bool scalePixels_;
     int currentX_ = 0;
@@ -147,7 +156,7 @@ private:
     DrawingSteps asked_;  // what cls and print asked for since, while asking_
     bool asking_ = false;
     bool unshown_ = false;  // the surface has drawing the screen lacks
-    OwnedWindow toolTipWindow_;
+    std::vector<PictureMirror*> mirrors_;
 };
 
 }  // namespace platform

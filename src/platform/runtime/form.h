@@ -60,6 +60,8 @@ public:
 
     HWND partsWindow() const override { return hwnd(); }
     const FontSpec& font() const { return design_.font; }
+    // The design it was built from.
+    const FormDesign& builtFrom() const { return design_; }
 
     void show();
     void hide();

@@ -8,7 +8,16 @@ namespace {
 constexpr wchar_t kWatchClass[] = L"VesmiraTaskbarWatch";
 // Often enough to rebuild well within a second of the loss.
 constexpr unsigned kPollMs = 250;
+constexpr wchar_t kSecondaryTaskbarClass[] = L"Shell_SecondaryTrayWnd";
 }  // namespace
+
+std::vector<HWND> secondaryTaskbars() {
+    std::vector<HWND> bars;
+    for (HWND bar = FindWindowExW(nullptr, nullptr, kSecondaryTaskbarClass, nullptr); bar;
+         bar = FindWindowExW(nullptr, bar, kSecondaryTaskbarClass, nullptr))
+        bars.push_back(bar);
+    return bars;
+}
 
 TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
     // Never shown; not message-only, which broadcasts do not reach.

@@ -11,8 +11,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
+
+// The secondary taskbars, one on each other monitor where the shell shows them: the top-level
+// windows of class "Shell_SecondaryTrayWnd", in the order the system lists them, found in one
+// pass over them.
+std::vector<HWND> secondaryTaskbars();
 
 class TaskbarWatch : public Window {
 public:

@@ -19,11 +19,11 @@ constexpr wchar_t kObjectProperty[] = L"Vesmira.Window";
 constexpr int kObjectSlot = 0;
 constexpr UINT_PTR kSubclassId = 1;
 
-void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor) {
+void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor, UINT classStyle) {
     WNDCLASSEXW existing{sizeof(existing)};
     if (GetClassInfoExW(programInstance(), className, &existing)) return;
     WNDCLASSEXW wc{sizeof(wc)};
-    wc.style = CS_DBLCLKS;
+    wc.style = CS_DBLCLKS | classStyle;
     wc.cbWndExtra = sizeof(Window*);
     wc.lpfnWndProc = procedure;
     wc.hInstance = programInstance();
@@ -84,8 +84,8 @@ void Window::attach(HWND hwnd) {
 }
 
 void Window::createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
-                       const wchar_t* text, HCURSOR cursor) {
-    registerOnce(className, ownProcedure, cursor);
+                       const wchar_t* text, HCURSOR cursor, UINT classStyle) {
+    registerOnce(className, ownProcedure, cursor, classStyle);
     HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
                                 programInstance(), this);

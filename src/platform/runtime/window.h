@@ -38,9 +38,10 @@ public:
     static void showPendingDrawing(HWND top);
 
 protected:
-    // A window of one of the runtime's own classes (registered on first use).
+    // A window of one of the runtime's own classes (registered on first use, with `classStyle`
+    // beside double clicks).
     void createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
-                   const wchar_t* text = L"", HCURSOR cursor = nullptr);
+                   const wchar_t* text = L"", HCURSOR cursor = nullptr, UINT classStyle = 0);
     // A native control, subclassed so this object sees its messages.
     void createNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
                       const wchar_t* text = L"");

@@ -4,7 +4,8 @@
 // "windows11" first, Windows 11's, which has no clock window, at the places of the taskbar and its
 // notification area given as eight numbers. With "announce" last it then tells every top-level
 // window "TaskbarCreated", as the shell does once its taskbar is up. It ends when its taskbar
-// window is closed.
+// window is closed. With "secondary" first it is a secondary taskbar instead (secondary_taskbar.h).
+#include "e2e/stand_in/secondary_taskbar.h"
 #include "support/windows.h"
 
 #include <windows.h>
@@ -22,6 +23,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv) return 2;
+    if (argc > 1 && std::wcscmp(argv[1], L"secondary") == 0) {
+        const int code = testing_support::runSecondaryTaskbar(argc - 2, argv + 2);
+        LocalFree(argv);
+        return code;
+    }
     const bool windows11 = argc > 1 && std::wcscmp(argv[1], L"windows11") == 0;
     const int first = windows11 ? 2 : 1;
     const int count = windows11 ? kWindows11Numbers : kClassicNumbers;

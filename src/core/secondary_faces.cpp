@@ -1,0 +1,67 @@
+#include "core/secondary_faces.h"
+
+#include "core/frm_main.h"
+#include "platform/drawn/picture_mirror.h"
+#include "platform/runtime/taskbar_watch.h"
+#include "platform/win32/windows_calls.h"
+#include "skin/skins.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace core {
+namespace {
+
+struct SecondaryFace {
+    HWND bar;
+    std::unique_ptr<platform::MirrorForm> face;
+};
+
+// One for each secondary taskbar.
+std::vector<SecondaryFace> faces;
+
+// Over a bar without a clock window: the face's place on the screen, Left, Top as set, becomes its
+// offset from the bar's top-right corner, by the face's rule over a notification area (taskbar.cpp).
+void floatOverClockCorner(platform::Form& face, HWND bar) {
+    RECT placed{};
+    platform::win::GetWindowRect(face.hwnd(), placed);
+    const POINT offset{placed.left, placed.top};
+    face.floatOver(bar, [offset](const RECT& b, SIZE size) {
+        return POINT{b.right - offset.x - size.cx, b.top + offset.y};
+    });
+}
+
+// Placed by the look as the clock face is, while still top-level, then put on the bar.
+std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
+    auto face = std::make_unique<platform::MirrorForm>(frmMain(), *frmMain().Picture1);
+    const auto& s = skin::SkinSettings;
+    face->setLeft(s.Left);
+    face->setTop(s.Top);
+    face->setWidth(s.Width);
+    face->setHeight(s.Height);
+    if (HWND clock = platform::win::FindWindowExA(bar, "ClockButton")) platform::win::SetParent(face->hwnd(), clock);
+    else floatOverClockCorner(*face, bar);
+    face->show();
+    return face;
+}
+
+bool kept(SecondaryFace& f, const std::vector<HWND>& bars) {
+    return std::find(bars.begin(), bars.end(), f.bar) != bars.end() && f.face->mirroring() && !f.face->windowLost() &&
+           f.face->followAnchor();
+}
+
+}  // namespace
+
+void followSecondaryTaskbars() {
+    const std::vector<HWND> bars = platform::secondaryTaskbars();
+    // Without a clock face there is nothing to show (it is rebuilt within the same handler).
+    const bool face = frmMain.loaded();
+    std::erase_if(faces, [&](SecondaryFace& f) { return !face || !kept(f, bars); });
+    if (!face) return;
+    for (HWND bar : bars)
+        if (std::none_of(faces.begin(), faces.end(), [bar](const SecondaryFace& f) { return f.bar == bar; }))
+            faces.push_back({bar, faceOn(bar)});
+}
+
+}  // namespace core

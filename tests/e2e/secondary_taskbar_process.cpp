@@ -1,0 +1,43 @@
+#include "e2e/secondary_taskbar_process.h"
+
+#include "platform/win32/program.h"
+#include "support/windows.h"
+
+#include <string>
+
+namespace testing_support {
+namespace {
+
+constexpr unsigned kUpTimeout = 10000;
+constexpr unsigned kEndTimeout = 10000;
+constexpr wchar_t kBarClass[] = L"Shell_SecondaryTrayWnd";
+
+HWND barOf(DWORD pid) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, kBarClass, nullptr); w; w = FindWindowExW(nullptr, w, kBarClass, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SecondaryTaskbarProcess::SecondaryTaskbarProcess(RECT place, Layout layout) {
+    std::wstring command = L"\"" + platform::appFolder() + L"\\stand_in_taskbar.exe\" secondary";
+    if (layout == Layout::Windows11) command += L" windows11";
+    for (LONG n : {place.left, place.top, place.right, place.bottom}) command += L" " + std::to_wstring(n);
+    process_.start(command);
+    pumpUntil([&] {
+        bar = barOf(process_.pid());
+        clock = bar ? FindWindowExW(bar, nullptr, L"ClockButton", nullptr) : nullptr;
+        return bar && (layout == Layout::Windows11 || clock);
+    }, kUpTimeout);
+}
+
+bool SecondaryTaskbarProcess::close() {
+    PostMessageW(bar, WM_CLOSE, 0, 0);
+    return process_.waitForExit(kEndTimeout).has_value();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,318 @@
+// Faces on every taskbar with two monitors side by side (scripts/two-monitors gives Wine two): the
+// stand-in primary taskbar on the first, stand-in secondary ones on the second, each in a process
+// of its own, in Windows 10's layout (the bar's "ClockButton") and Windows 11's (none). With one
+// monitor these tests are skipped.
+#include "e2e/driving.h"
+#include "e2e/editor_road.h"
+#include "e2e/face_checks.h"
+#include "e2e/program.h"
+#include "e2e/secondary_taskbar_process.h"
+#include "e2e/taskbar_process.h"
+#include "platform/win32/screen.h"
+#include "support/system_dialogs.h"
+#include "support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace testing_support;
+using Layout = SecondaryTaskbarProcess::Layout;
+
+// Ticks are 300 ms and polls 250 ms; the bound leaves room for a busy machine.
+constexpr unsigned kBound = 10000;
+constexpr COLORREF kRed = RGB(0xFF, 0, 0);
+constexpr int kGapAbovePointer = 20;
+
+// Small enough for a bar's clock button: 64 x 30 pixels, 4, 5 pixels inside.
+skin::SkinRecord look() {
+    auto l = e2eLook();
+    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(4));
+    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
+    l.Width = static_cast<int16_t>(platform::pixelsToTwipsX(64));
+    l.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
+    return l;
+}
+
+RECT screenRect(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+SIZE sizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
+
+BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
+    MONITORINFO info{sizeof(info)};
+    GetMonitorInfoW(monitor, &info);
+    if (!(info.dwFlags & MONITORINFOF_PRIMARY)) reinterpret_cast<std::vector<RECT>*>(out)->push_back(info.rcMonitor);
+    return TRUE;
+}
+
+// The first monitor that is not the primary one.
+std::optional<RECT> secondMonitor() {
+    std::vector<RECT> others;
+    EnumDisplayMonitors(nullptr, nullptr, addMonitor, reinterpret_cast<LPARAM>(&others));
+    if (others.empty()) return std::nullopt;
+    return others.front();
+}
+
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+bool isFaceWindow(HWND w) { return windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1"; }
+bool isSecondaryFace(HWND w) {
+    return isFaceWindow(w) && FindWindowExW(w, nullptr, L"VesmiraPictureMirror", nullptr) != nullptr;
+}
+
+std::vector<HWND> secondaryFaces(const Program& program) {
+    std::vector<HWND> faces;
+    for (HWND w : program.windows())
+        if (isSecondaryFace(w) && IsWindowVisible(w)) faces.push_back(w);
+    return faces;
+}
+
+// The program's faces and what they are made of, the tooltips included.
+int faceWindows(const Program& program) {
+    int n = 0;
+    for (HWND w : program.windows()) {
+        const std::wstring cls = windowClass(w);
+        n += isFaceWindow(w) || cls == L"VesmiraPictureBox" || cls == L"VesmiraPictureMirror" ||
+             lstrcmpiW(cls.c_str(), L"tooltips_class32") == 0;
+    }
+    return n;
+}
+
+bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+class TwoMonitors : public testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override {
+        monitor = secondMonitor();
+        if (!monitor) GTEST_SKIP() << "one monitor only";
+        if (GetParam() == Layout::Windows10) {
+            primary.emplace(RECT{0, 984, 1280, 1024}, RECT{1000, 0, 1280, 40}, RECT{200, 0, 280, 40},
+                            TaskbarProcess::Announce::No);
+        } else {
+            primary.emplace(RECT{0, 976, 1280, 1024}, RECT{1000, 0, 1280, 48}, TaskbarProcess::Announce::No);
+        }
+        ASSERT_NE(primary->notify, nullptr) << "the stand-in taskbar did not come up";
+    }
+
+    // A secondary bar at the foot of the second monitor, or at its top.
+    std::unique_ptr<SecondaryTaskbarProcess> secondaryBar(bool atTop = false) {
+        const int height = GetParam() == Layout::Windows10 ? 40 : 48;
+        RECT place = *monitor;
+        if (atTop) place.bottom = place.top + height;
+        else place.top = place.bottom - height;
+        auto bar = std::make_unique<SecondaryTaskbarProcess>(place, GetParam());
+        EXPECT_NE(bar->bar, nullptr) << "the stand-in secondary taskbar did not come up";
+        return bar;
+    }
+
+    // Where the primary face goes: the classic clock, or over the notification area's corner.
+    bool primaryInPlace(HWND face) const {
+        if (GetParam() == Layout::Windows10) return GetAncestor(face, GA_PARENT) == primary->clock;
+        const RECT a = screenRect(primary->notify);
+        const RECT r = screenRect(face);
+        return topmost(face) && r.right == a.right - 4 && r.top == a.top + 5;
+    }
+    // The face on a secondary bar: in its clock button at Left, Top, or floating over its right end.
+    bool onBar(HWND face, const SecondaryTaskbarProcess& bar) const {
+        const RECT r = screenRect(face);
+        if (sizeOf(r).cx != 64 || sizeOf(r).cy != 30) return false;
+        if (GetParam() == Layout::Windows10) {
+            const RECT in = placeInParent(face);
+            return GetAncestor(face, GA_PARENT) == bar.clock && in.left == 4 && in.top == 5;
+        }
+        const RECT b = screenRect(bar.bar);
+        return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) && r.right == b.right - 4 &&
+               r.top == b.top + 5;
+    }
+
+    HWND startProgram() {
+        program.emplace(look());
+        program->start();
+        HWND face = nullptr;
+        pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kStartTimeout);
+        EXPECT_TRUE(face && primaryInPlace(face)) << "the clock face must be on the primary taskbar";
+        return face;
+    }
+    // The program's one face on each of the bars, in their order; empty while that is not so.
+    std::vector<HWND> facesOn(const std::vector<const SecondaryTaskbarProcess*>& bars) const {
+        std::vector<HWND> faces = secondaryFaces(*program);
+        if (faces.size() != bars.size()) return {};
+        std::vector<HWND> ordered;
+        for (const auto* bar : bars)
+            for (HWND f : faces)
+                if (onBar(f, *bar)) ordered.push_back(f);
+        return ordered.size() == bars.size() ? ordered : std::vector<HWND>{};
+    }
+    HWND waitForFaceOn(const SecondaryTaskbarProcess& bar) const {
+        std::vector<HWND> faces;
+        pumpUntil([&] { return !(faces = facesOn({&bar})).empty(); }, kBound);
+        return faces.empty() ? nullptr : faces.front();
+    }
+
+    std::optional<RECT> monitor;
+    std::optional<TaskbarProcess> primary;
+    std::optional<Program> program;
+};
+
+TEST_P(TwoMonitors, EachTaskbarShowsTheSameFaceWithItsTooltipAndMenu) {
+    auto bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    const HWND face = startProgram();
+    ASSERT_NE(face, nullptr);
+    const HWND secondary = waitForFaceOn(*bar);
+    ASSERT_NE(secondary, nullptr) << "the secondary taskbar must have a face, in its place";
+    EXPECT_EQ(sizeOf(screenRect(secondary)).cx, sizeOf(screenRect(face)).cx);
+    EXPECT_EQ(sizeOf(screenRect(secondary)).cy, sizeOf(screenRect(face)).cy);
+    const LONG ex = GetWindowLongW(secondary, GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_NOACTIVATE) << "it takes no activation";
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button, not in Alt+Tab";
+    if (GetParam() == Layout::Windows11) {
+        // Only top-level windows show on this screen: a child of another process's window is not drawn.
+        EXPECT_TRUE(pumpUntil([&] {
+            const auto c = sample(screenRect(face), RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+            return c.text > 20 && screenPixels(screenRect(face)) == screenPixels(screenRect(secondary));
+        }, kBound)) << "the same pixels on both faces";
+    }
+    std::wstring tip;
+    EXPECT_TRUE(pumpUntil([&] {
+        tip = toolTipOf(program->pid(), secondary);
+        return tip.find(L" | ") != std::wstring::npos;
+    }, kBound)) << "the secondary face's tooltip shows the time and the date, not " << testing::PrintToString(tip);
+    EXPECT_NE(toolTipOf(program->pid(), face).find(L" | "), std::wstring::npos) << "and so does the primary's";
+
+    const RECT r = screenRect(secondary);
+    const POINT pointer{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    clickWindow(secondary, true);
+    const HWND menu = program->waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBound);
+    ASSERT_NE(menu, nullptr) << "a right click on the secondary face opens the menu";
+    const RECT m = screenRect(menu);
+    EXPECT_EQ(m.right, pointer.x) << "at the pointer";
+    EXPECT_EQ(m.bottom, pointer.y - kGapAbovePointer);
+    EXPECT_TRUE(inside(m, *monitor)) << "wholly on the second monitor";
+    EXPECT_TRUE(program->running());
+}
+
+TEST_P(TwoMonitors, AFaceGoesWithItsTaskbarAndComesWithANewOne) {
+    const HWND face = startProgram();
+    ASSERT_NE(face, nullptr);
+    const RECT primaryPlace = screenRect(face);
+    // The look's tooltip is there once the first ticks are done.
+    ASSERT_TRUE(pumpUntil([&] { return !toolTipOf(program->pid(), face).empty(); }, kBound));
+    const int alone = faceWindows(*program);
+    auto bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    ASSERT_NE(waitForFaceOn(*bar), nullptr);
+    EXPECT_GT(faceWindows(*program), alone);
+
+    const HWND gone = bar->bar;
+    ASSERT_TRUE(bar->close());
+    EXPECT_TRUE(pumpUntil([&] { return secondaryFaces(*program).empty() && faceWindows(*program) == alone; }, kBound))
+        << "the face goes with its taskbar and leaves no window behind";
+    EXPECT_EQ(program->waitForFace(0), face) << "the primary face stays as it was";
+    const RECT primaryNow = screenRect(face);
+    EXPECT_TRUE(EqualRect(&primaryPlace, &primaryNow));
+    EXPECT_TRUE(primaryInPlace(face));
+
+    // As after a display change: the bar made again, with a new handle.
+    bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    EXPECT_NE(bar->bar, gone);
+    EXPECT_NE(waitForFaceOn(*bar), nullptr) << "the new taskbar gets its face";
+    pumpUntil(nullptr, 1000);
+    EXPECT_EQ(secondaryFaces(*program).size(), 1u) << "exactly one face per taskbar";
+    EXPECT_EQ(program->waitForFace(0), face);
+}
+
+TEST_P(TwoMonitors, TwoSecondaryTaskbarsTwoFaces) {
+    auto foot = secondaryBar();
+    auto top = secondaryBar(true);
+    ASSERT_NE(foot->bar, nullptr);
+    ASSERT_NE(top->bar, nullptr);
+    ASSERT_NE(startProgram(), nullptr);
+    std::vector<HWND> faces;
+    EXPECT_TRUE(pumpUntil([&] { return !(faces = facesOn({foot.get(), top.get()})).empty(); }, kBound))
+        << "one face on each";
+    ASSERT_TRUE(top->close());
+    EXPECT_TRUE(pumpUntil([&] { return !facesOn({foot.get()}).empty(); }, kBound)) << "the other one stays";
+}
+
+// The shell ends and starts again: every taskbar new, the primary one announcing itself.
+TEST_P(TwoMonitors, TaskbarCreatedBringsEveryFaceBack) {
+    auto bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    ASSERT_NE(startProgram(), nullptr);
+    ASSERT_NE(waitForFaceOn(*bar), nullptr);
+    primary->terminate();
+    ASSERT_TRUE(bar->close());
+    primary.reset();
+    ASSERT_TRUE(pumpUntil([&] { return secondaryFaces(*program).empty(); }, kBound));
+
+    bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    if (GetParam() == Layout::Windows10) {
+        primary.emplace(RECT{0, 984, 1280, 1024}, RECT{1000, 0, 1280, 40}, RECT{200, 0, 280, 40},
+                        TaskbarProcess::Announce::Yes);
+    } else {
+        primary.emplace(RECT{0, 976, 1280, 1024}, RECT{1000, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
+    }
+    ASSERT_NE(primary->notify, nullptr);
+    HWND face = nullptr;
+    EXPECT_TRUE(pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kBound))
+        << "the primary face on the new taskbar";
+    EXPECT_NE(waitForFaceOn(*bar), nullptr) << "and a face on the new secondary one";
+}
+
+// The editor opened from the secondary face; the new colour seen on the screen where the faces
+// float (Windows 11's layout).
+TEST_P(TwoMonitors, ACommitWithANewColourShowsOnEveryFace) {
+    auto bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    const HWND face = startProgram();
+    ASSERT_NE(face, nullptr);
+    const HWND secondary = waitForFaceOn(*bar);
+    ASSERT_NE(secondary, nullptr);
+
+    const HWND editor = openEditor(*program, secondary);
+    ASSERT_NE(editor, nullptr);
+    const HWND textColour = descendantAt(editor, descendantWithText(editor, L"VesmiraFrame", L"Цвет и фон"),
+                                         L"VesmiraPictureBox", {240, 720, 2295, 735});
+    ASSERT_NE(textColour, nullptr);
+    clickWindow(textColour);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program->pid())) != nullptr; }, kBound));
+    chooseColour(dialog, kRed);
+    ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program->pid()) == nullptr; }, kBound));
+    clickWindow(descendantWithText(editor, L"Button", L"ОК"));
+
+    const bool onScreen = GetParam() == Layout::Windows11;
+    const auto red = [&](HWND w) { return !onScreen || sample(screenRect(w), RGB(0, 0, 0x80), kRed).text > 20; };
+    HWND rebuilt = nullptr;
+    HWND rebuiltSecondary = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        rebuilt = program->waitForFace(0);
+        const auto faces = facesOn({bar.get()});
+        rebuiltSecondary = faces.empty() ? nullptr : faces.front();
+        return rebuilt && rebuiltSecondary && !IsWindow(face) && !IsWindow(secondary) && primaryInPlace(rebuilt) &&
+               red(rebuilt) && red(rebuiltSecondary);
+    }, kBound)) << "both faces rebuilt in their places" << (onScreen ? ", the time red on each" : "");
+    EXPECT_EQ(secondaryFaces(*program).size(), 1u);
+    EXPECT_TRUE(program->running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TwoMonitors, testing::Values(Layout::Windows10, Layout::Windows11),
+                         [](const testing::TestParamInfo<Layout>& i) {
+                             return std::string(i.param == Layout::Windows10 ? "Windows10" : "Windows11");
+                         });
+
+}  // namespace
