@@ -37,7 +37,8 @@ void tray::Modify() {
 void tray::Delete() { send(NIM_DELETE); }
 
 void tray::CallEvent(float x, float y) {
-    if (auto code = iconCode(x, y, platform::twipsPerPixelX()); code && OnIcon) OnIcon(*code);
+    // The owner turned the pixels into twips at its resolution.
+    if (auto code = iconCode(x, y, platform::twipsPerPixel(platform::Window::dpiOf(hwnd))); code && OnIcon) OnIcon(*code);
 }
 
 void tray::CallPopupMenu(platform::Form& form, HMENU menu, UINT flags, int x, int y, UINT defaultItem) {

@@ -2,7 +2,7 @@
 // system's own class, with its caption.
 #include "editor_fixture.h"
 #include "platform/win32/geometry.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 namespace {
@@ -27,8 +27,8 @@ TEST_F(EditorTest, TheDialogIsAFixedWindowWithACloseButtonOnly) {
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     RECT client{};
     GetClientRect(e.hwnd(), &client);
-    EXPECT_EQ(client.right, platform::twipsToPixelsX(11100));
-    EXPECT_EQ(client.bottom, platform::twipsToPixelsY(6750));
+    EXPECT_EQ(client.right, platform::twipsToPixels(11100, testing_support::runDpi()));
+    EXPECT_EQ(client.bottom, platform::twipsToPixels(6750, testing_support::runDpi()));
 }
 
 TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
@@ -69,7 +69,7 @@ TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
         const std::string what = testing::PrintToString(std::wstring(c.caption)) + " " +
                                  testing::PrintToString(windowClass(w));
         EXPECT_EQ(GetParent(w), c.container->hwnd()) << what;
-        const RECT expected = platform::toPixels(c.place);
+        const RECT expected = platform::toPixels(c.place, testing_support::runDpi());
         const RECT got = placeIn(w, c.container->hwnd());
         EXPECT_TRUE(EqualRect(&got, &expected)) << what << " at " << got.left << "," << got.top << " "
                                                 << got.right - got.left << "x" << got.bottom - got.top;

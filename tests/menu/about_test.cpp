@@ -3,6 +3,7 @@
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,9 @@ TEST_F(MenuTest, TheAboutBoxDesign) {
     EXPECT_EQ(box.lblProductName->font(), (platform::FontSpec{L"Arial", 32.25f, true, false, false, 0}));
     EXPECT_EQ(box.lblAbout->font(), (platform::FontSpec{L"MS Sans Serif", 9.75f, true, false, false, 204}));
     EXPECT_EQ(box.Frame1->caption(), L"");
-    EXPECT_FLOAT_EQ(box.lblAbout->width(), 5055 / platform::twipsPerPixelX());
-    EXPECT_FLOAT_EQ(box.Image1->width(), 720 / platform::twipsPerPixelX());
-    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixelX()) << "it takes the size of its text";
+    EXPECT_FLOAT_EQ(box.lblAbout->width(), 5055 / platform::twipsPerPixel(testing_support::runDpi()));
+    EXPECT_FLOAT_EQ(box.Image1->width(), 720 / platform::twipsPerPixel(testing_support::runDpi()));
+    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixel(testing_support::runDpi())) << "it takes the size of its text";
     EXPECT_GT(box.lblProductName->width(), 100.0f);
 }
 

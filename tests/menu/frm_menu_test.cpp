@@ -2,6 +2,7 @@
 #include "menu_fixture.h"
 #include "platform/win32/clock.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
 }
 
 TEST_F(MenuTest, APointerAtThousandSevenHundredGivesTheKnownRectangle) {
-    if (platform::twipsPerPixelX() != 15.0f || platform::twipsPerPixelY() != 15.0f)
+    if (platform::twipsPerPixel(testing_support::runDpi()) != 15.0f || platform::twipsPerPixel(testing_support::runDpi()) != 15.0f)
         GTEST_SKIP() << "the numbers are those of a 96-dpi screen";
     const RECT r = windowRect(menuAt({1000, 700}).hwnd());
     EXPECT_EQ(r.left, 839);
@@ -65,16 +66,16 @@ TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FLOAT_EQ(c.part->left(), c.place.left / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(c.part->top(), c.place.top / platform::twipsPerPixelY());
-        EXPECT_FLOAT_EQ(c.part->width(), c.place.width / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(c.part->height(), c.place.height / platform::twipsPerPixelY());
+        EXPECT_FLOAT_EQ(c.part->left(), c.place.left / platform::twipsPerPixel(testing_support::runDpi()));
+        EXPECT_FLOAT_EQ(c.part->top(), c.place.top / platform::twipsPerPixel(testing_support::runDpi()));
+        EXPECT_FLOAT_EQ(c.part->width(), c.place.width / platform::twipsPerPixel(testing_support::runDpi()));
+        EXPECT_FLOAT_EQ(c.part->height(), c.place.height / platform::twipsPerPixel(testing_support::runDpi()));
     }
     // The unstretched images take their pictures' size at their corner.
     for (const platform::ImageView* image : {m.Image3.get(), m.Image4.get()}) {
         ASSERT_TRUE(image->picture());
         const SIZE natural = image->picture()->sizePixels();
-        EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixelX());
+        EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixel(testing_support::runDpi()));
         EXPECT_FLOAT_EQ(image->width(), static_cast<float>(natural.cx));
         EXPECT_FLOAT_EQ(image->height(), static_cast<float>(natural.cy));
     }

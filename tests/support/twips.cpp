@@ -11,9 +11,11 @@ int dpiOfThisRun() {
     return dpi && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
 }
 
+platform::Dpi runDpi() { return platform::Dpi{dpiOfThisRun()}; }
+
 platform::TwipsRect twipsPlace(int left, int top, int width, int height) {
-    return {platform::pixelsToTwipsX(left), platform::pixelsToTwipsY(top), platform::pixelsToTwipsX(width),
-            platform::pixelsToTwipsY(height)};
+    return {platform::pixelsToTwips(left, runDpi()), platform::pixelsToTwips(top, runDpi()),
+            platform::pixelsToTwips(width, runDpi()), platform::pixelsToTwips(height, runDpi())};
 }
 
 }  // namespace testing_support

@@ -6,8 +6,10 @@
 
 namespace testing_support {
 
-// The resolution the test run set its Wine prefix to (VESMIRA_DPI), 96 when it set none.
+// The resolution the test run set its Wine prefix to (VESMIRA_DPI), 96 when it set none: Wine's
+// for every window.
 int dpiOfThisRun();
+platform::Dpi runDpi();
 
 // A place of `width` x `height` pixels at (left, top) pixels.
 platform::TwipsRect twipsPlace(int left, int top, int width, int height);

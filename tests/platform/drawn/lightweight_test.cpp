@@ -27,10 +27,10 @@ platform::TwipsRect overlap() { return twipsPlace(25, 0, 50, 20); }
 
 // Pixels as the recorded events show them: whole twips.
 std::string eventTwipsX(int pixels) {
-    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelX()));
+    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixel(testing_support::runDpi())));
 }
 std::string eventTwipsY(int pixels) {
-    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelY()));
+    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixel(testing_support::runDpi())));
 }
 std::string down(const char* part, int button, int x, int y) {
     return std::string(part) + " down " + std::to_string(button) + " " + eventTwipsX(x) + "," + eventTwipsY(y);
@@ -41,8 +41,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = platform::pixelsToTwipsX(200);
-    d.top = platform::pixelsToTwipsY(200);
+    d.left = platform::pixelsToTwips(200, testing_support::runDpi());
+    d.top = platform::pixelsToTwips(200, testing_support::runDpi());
     return d;
 }
 
@@ -144,7 +144,7 @@ TEST_F(Lightweights, AnAutoSizedLabelTakesTheSizeOfItsText) {
     platform::LabelDesign d = labelAt({}, L"Опции");
     d.autoSize = true;
     platform::Label l(*box, d);
-    platform::OwnedGdi font = platform::createFont(l.font());
+    platform::OwnedGdi font = platform::createFont(l.font(), testing_support::runDpi());
     HDC screen = GetDC(nullptr);
     SIZE size{};
     TEXTMETRICW tm{};

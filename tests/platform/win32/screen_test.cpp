@@ -26,9 +26,9 @@ TEST(Screen, APlaceGoesToTheNearestPixelAndAHalfToTheNext) {
     for (const Case& c : cases) {
         if (c.dpi != dpiOfThisRun()) continue;
         ++checked;
-        EXPECT_EQ(platform::twipsToPixelsX(c.twips), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
-        EXPECT_EQ(platform::twipsToPixelsY(c.twips), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
-        EXPECT_EQ(platform::nearestPixel(platform::twipsAsPixelsX(c.twips)), c.pixel) << "the drawn parts' way";
+        EXPECT_EQ(platform::twipsToPixels(c.twips, testing_support::runDpi()), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
+        EXPECT_EQ(platform::twipsToPixels(c.twips, testing_support::runDpi()), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
+        EXPECT_EQ(platform::nearestPixel(platform::twipsAsPixels(c.twips, testing_support::runDpi())), c.pixel) << "the drawn parts' way";
     }
     if (checked == 0) GTEST_SKIP() << "no cases for " << dpiOfThisRun() << " dpi";
 }
@@ -47,12 +47,12 @@ TEST(Screen, ARectangleGoesEdgeByEdgeSoThatWhatMeetsInTwipsMeetsInPixels) {
     for (const Case& c : cases) {
         if (c.dpi != dpiOfThisRun()) continue;
         ++checked;
-        const RECT r = platform::toPixels(c.place);
+        const RECT r = platform::toPixels(c.place, testing_support::runDpi());
         EXPECT_EQ(r.left, c.pixels.left);
         EXPECT_EQ(r.top, c.pixels.top);
         EXPECT_EQ(r.right, c.pixels.right);
         EXPECT_EQ(r.bottom, c.pixels.bottom);
-        const RECT next = platform::toPixels({c.place.left + c.place.width, c.place.top + c.place.height, 90, 90});
+        const RECT next = platform::toPixels({c.place.left + c.place.width, c.place.top + c.place.height, 90, 90}, testing_support::runDpi());
         EXPECT_EQ(next.left, r.right) << "the place beside it starts where it ends";
         EXPECT_EQ(next.top, r.bottom);
     }
@@ -61,9 +61,9 @@ TEST(Screen, ARectangleGoesEdgeByEdgeSoThatWhatMeetsInTwipsMeetsInPixels) {
 
 TEST(Screen, APixelGoesBackToTwipsThatTheRuleTakesToThatPixel) {
     for (int p = -40; p <= 40; ++p) {
-        EXPECT_EQ(platform::twipsToPixelsX(platform::pixelsToTwipsX(p)), p);
-        EXPECT_EQ(platform::twipsToPixelsY(platform::pixelsToTwipsY(p)), p);
-        EXPECT_EQ(platform::pixelsToTwipsX(p), p * 1440 / dpiOfThisRun()) << "a whole number of twips a pixel";
+        EXPECT_EQ(platform::twipsToPixels(platform::pixelsToTwips(p, testing_support::runDpi()), testing_support::runDpi()), p);
+        EXPECT_EQ(platform::twipsToPixels(platform::pixelsToTwips(p, testing_support::runDpi()), testing_support::runDpi()), p);
+        EXPECT_EQ(platform::pixelsToTwips(p, testing_support::runDpi()), p * 1440 / dpiOfThisRun()) << "a whole number of twips a pixel";
     }
 }
 
