@@ -41,10 +41,8 @@ bool FloatingPlace::follow() {
     RECT anchor{};
     if (!GetWindowRect(anchor_, &anchor)) return false;
     // The form is at the resolution of the window it floats over: one look a poll.
-    if (const Dpi dpi = windowDpi(anchor_); dpi != form_.dpi()) {
-        form_.followDpi(dpi);
-        placedFor_ = RECT{};
-    }
+    // (Laid out again, the form is placed again.)
+    if (const Dpi dpi = windowDpi(anchor_); dpi != form_.dpi()) form_.followDpi(dpi);
     if (!EqualRect(&anchor, &placedFor_)) {
         placedFor_ = anchor;
         RECT own{};
@@ -67,6 +65,11 @@ bool FloatingPlace::follow() {
         raise();
     }
     return true;
+}
+
+void FloatingPlace::placeAgain() {
+    placedFor_ = RECT{};
+    follow();
 }
 
 // Only the windows above the form are looked at: none, or a few, while it is in front.

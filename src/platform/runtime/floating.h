@@ -26,6 +26,8 @@ public:
     // when one of them changed, while the anchor's window is the foreground one, or while the
     // form lies beneath a full-screen window. False once the anchor is gone.
     bool follow();
+    // The form has a new size: it is placed again now.
+    void placeAgain();
 
 private:
     bool anchorAbove() const;

@@ -81,6 +81,7 @@ void Form::load(std::function<void()> requestUnload) {
             changeDpiOfTree(dpi);
             const UINT keep = x == CW_USEDEFAULT ? SWP_NOMOVE : 0;
             SetWindowPos(hwnd(), nullptr, x, y, size.cx, size.cy, keep | SWP_NOZORDER | SWP_NOACTIVATE);
+            fitClientToDesign(dpi);
         }
         const Dpi own = windowDpi(hwnd());
         if (own == dpi) break;
@@ -171,8 +172,23 @@ void Form::layOutAt(Dpi dpi, const RECT* suggested) {
         if (set_.top) at.y = twipsToPixels(*set_.top, dpi);
     }
     placeWindow(at.x, at.y, size.cx, size.cy);
+    fitClientToDesign(dpi);
     layoutAligned();
+    if (floating_) floating_->placeAgain();
     invalidate();
+}
+
+// The frame and title bar the system draws may differ from what it said they would take (Wine
+// draws them at the screen's resolution whatever the window's): the client area is what the
+// design gives.
+void Form::fitClientToDesign(Dpi dpi) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int dx = set_.width ? 0 : twipsToPixels(design_.clientWidth, dpi) - client.right;
+    const int dy = set_.height ? 0 : twipsToPixels(design_.clientHeight, dpi) - client.bottom;
+    if (dx == 0 && dy == 0) return;
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy);
 }
 
 void Form::refresh() {
@@ -183,7 +199,9 @@ void Form::refresh() {
 RECT Form::windowRect() const {
     RECT r{};
     GetWindowRect(hwnd(), &r);
-    if (HWND parent = GetParent(hwnd()); parent && (GetWindowLongW(hwnd(), GWL_STYLE) & WS_CHILD))
+    // Inside another window (the face put into a taskbar's stays a popup window) the place counts
+    // from that window's client area, as SetWindowPos takes it.
+    if (HWND parent = GetAncestor(hwnd(), GA_PARENT); parent && parent != GetDesktopWindow())
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
@@ -253,7 +271,11 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case kDpiChangedMessage: {
             const Dpi dpi{LOWORD(wParam)};
             const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
-            runEvent([&] { layOutAt(dpi, &suggested); });
+            // A floating form has the resolution of the window it floats over, wherever it is.
+            runEvent([&] {
+                if (floating_) followAnchor();
+                else layOutAt(dpi, &suggested);
+            });
             return 0;
         }
         case kDpiChangedAfterParentMessage:

@@ -136,6 +136,7 @@ private:
     int twipsOf(const std::optional<int>& set, int pixels) const;
     // `suggested`: the rectangle the system gave with a new resolution on the screen.
     void layOutAt(Dpi dpi, const RECT* suggested);
+    void fitClientToDesign(Dpi dpi);
     void followHostDpi();
 
     FormDesign design_;
