@@ -38,7 +38,8 @@ void tray::Delete() { send(NIM_DELETE); }
 
 void tray::CallEvent(float x, float y) {
     // The owner turned the pixels into twips at its resolution.
-    if (auto code = iconCode(x, y, platform::twipsPerPixel(platform::Window::dpiOf(hwnd))); code && OnIcon) OnIcon(*code);
+    const float twipsPerPixel = platform::twipsPerPixel(platform::Window::dpiOf(hwnd));
+    if (auto code = iconCode(x, y, twipsPerPixel); code && OnIcon) OnIcon(*code);
 }
 
 void tray::CallPopupMenu(platform::Form& form, HMENU menu, UINT flags, int x, int y, UINT defaultItem) {

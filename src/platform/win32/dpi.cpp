@@ -32,7 +32,7 @@ Dpi systemDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
-    return valid(static_cast<UINT>(dpi > 0 ? dpi : 0));
+    return dpi > 0 ? Dpi{dpi} : Dpi{};
 }
 
 Dpi windowDpi(HWND window) {
