@@ -118,7 +118,8 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceTakesItsHostsResolutionWithinAPollAndWrit
         SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
         setDpiOf(bar.clock, dpi);
         const RECT expected = faceRect(dpi);
-        EXPECT_TRUE(testing_support::pumpUntil([&] { return text(placeInParent(face.hwnd())) == text(expected); }, 10000))
+        EXPECT_TRUE(
+            testing_support::pumpUntil([&] { return text(placeInParent(face.hwnd())) == text(expected); }, 10000))
             << "at " << text(placeInParent(face.hwnd())) << ", not " << text(expected);
         expectFaceAt(dpi);
         EXPECT_EQ(face.left(), look.Left) << "Left and Top count inside the clock, in twips as they were";

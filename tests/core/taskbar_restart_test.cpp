@@ -133,7 +133,8 @@ protected:
         RECT a{}, r{};
         GetWindowRect(area, &a);
         GetWindowRect(core::frmMain().hwnd(), &r);
-        return r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) && r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
+        return r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
+               r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
     }
 };
 

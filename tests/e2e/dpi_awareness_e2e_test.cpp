@@ -36,7 +36,8 @@ std::string element(const std::string& xml, const std::string& name) {
 }
 
 TEST(DpiAwareness, TheProgramsManifestAsksForEachMonitorsResolution) {
-    for (const std::wstring& program : {beside(L"..\\..\\bin\\Vesmira.exe"), beside(L"unpacked\\Vesmira\\Vesmira.exe")}) {
+    for (const std::wstring& program :
+         {beside(L"..\\..\\bin\\Vesmira.exe"), beside(L"unpacked\\Vesmira\\Vesmira.exe")}) {
         SCOPED_TRACE(testing::PrintToString(program));
         const std::string manifest = manifestOf(program);
         ASSERT_FALSE(manifest.empty()) << "no manifest resource";
@@ -59,8 +60,7 @@ TEST(DpiAwareness, TheSystemTreatsTheProgramsWindowsAsAwareOfEachMonitor) {
     const HWND face = program.waitForFace(kStartTimeout);
     ASSERT_NE(face, nullptr);
     constexpr int kPerMonitorAware = 2;  // DPI_AWARENESS_PER_MONITOR_AWARE
-    for (HWND w : program.windows())
-        EXPECT_EQ(awarenessOf(contextOf(w)), kPerMonitorAware) << "window " << w;
+    for (HWND w : program.windows()) EXPECT_EQ(awarenessOf(contextOf(w)), kPerMonitorAware) << "window " << w;
 }
 
 }  // namespace

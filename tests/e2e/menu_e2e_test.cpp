@@ -62,7 +62,8 @@ RECT rectOf(HWND w) {
 int differsFrom(const std::wstring& text, const RECT& onScreen) {
     const int w = onScreen.right - onScreen.left, h = onScreen.bottom - onScreen.top;
     platform::Surface expected(w, h, 0xC0C0C0);
-    platform::OwnedGdi font = platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204}, testing_support::runDpi());
+    platform::OwnedGdi font =
+        platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204}, testing_support::runDpi());
     {
         platform::Selected into(expected.dc(), font.get());
         SetBkMode(expected.dc(), TRANSPARENT);

@@ -29,7 +29,8 @@ const RECT kOtherClock{60, 4, 250, 44};
 
 skin::SkinRecord look() {
     auto l = testing_support::e2eLook();
-    l.Left = static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));  // 10, 5 pixels inside the clock
+    l.Left =
+        static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));  // 10, 5 pixels inside the clock
     l.Top = static_cast<int16_t>(platform::pixelsToTwips(5, testing_support::runDpi()));
     return l;
 }

@@ -55,8 +55,10 @@ bool floatsOver(HWND face, HWND area, const skin::SkinRecord& l) {
     const RECT a = screenRect(area);
     const RECT r = screenRect(face);
     return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
-           r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) && r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
-           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) && r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
+           r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
+           r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
+           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) &&
+           r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
 }
 
 HWND waitForFaceOver(const Program& program, HWND area, const skin::SkinRecord& l, unsigned milliseconds) {

@@ -89,7 +89,8 @@ TEST_F(MenuTest, TheAboutBoxDesign) {
     EXPECT_EQ(box.Frame1->caption(), L"");
     EXPECT_FLOAT_EQ(box.lblAbout->width(), 5055 / platform::twipsPerPixel(testing_support::runDpi()));
     EXPECT_FLOAT_EQ(box.Image1->width(), 720 / platform::twipsPerPixel(testing_support::runDpi()));
-    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixel(testing_support::runDpi())) << "it takes the size of its text";
+    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixel(testing_support::runDpi()))
+        << "it takes the size of its text";
     EXPECT_GT(box.lblProductName->width(), 100.0f);
 }
 

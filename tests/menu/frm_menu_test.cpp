@@ -36,7 +36,7 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
 }
 
 TEST_F(MenuTest, APointerAtThousandSevenHundredGivesTheKnownRectangle) {
-    if (platform::twipsPerPixel(testing_support::runDpi()) != 15.0f || platform::twipsPerPixel(testing_support::runDpi()) != 15.0f)
+    if (platform::twipsPerPixel(testing_support::runDpi()) != 15.0f)
         GTEST_SKIP() << "the numbers are those of a 96-dpi screen";
     const RECT r = windowRect(menuAt({1000, 700}).hwnd());
     EXPECT_EQ(r.left, 839);
@@ -105,7 +105,8 @@ void expectPlaces(const menu::FrmMenu& m, platform::Dpi dpi) {
         EXPECT_EQ(r.top, py(b.top));
         EXPECT_EQ(r.right - r.left, px(1575));
         EXPECT_EQ(r.bottom - r.top, py(255));
-        EXPECT_FLOAT_EQ(b.button->Label1->height(), static_cast<float>(testing_support::lineHeightOf(b.button->Font(), dpi)))
+        EXPECT_FLOAT_EQ(b.button->Label1->height(),
+                        static_cast<float>(testing_support::lineHeightOf(b.button->Font(), dpi)))
             << "its caption in its font at the resolution";
     }
     RECT client{};
@@ -123,13 +124,12 @@ TEST_F(MenuTest, AtAnotherResolutionTheMenuIsLaidOutAgainAtItsCorner) {
     m.showAtPointer();
     const auto parts = [&m] {
         std::vector<std::string> all;
-        for (const platform::Lightweight* part :
-             std::initializer_list<const platform::Lightweight*>{m.Label1.get(), m.Shape2.get(), m.Line4.get(),
-                                                                 m.Image3.get(), m.lblDate.get(),
-                                                                 m.oxExit->Label1.get()}) {
+        for (const platform::Lightweight* part : std::initializer_list<const platform::Lightweight*>{
+                 m.Label1.get(), m.Shape2.get(), m.Line4.get(), m.Image3.get(), m.lblDate.get(),
+                 m.oxExit->Label1.get()}) {
             const RECT r = part->bounds();
-            all.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) +
-                          "," + std::to_string(r.bottom));
+            all.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+                          std::to_string(r.bottom));
         }
         return all;
     };
@@ -148,7 +148,6 @@ TEST_F(MenuTest, AtAnotherResolutionTheMenuIsLaidOutAgainAtItsCorner) {
         EXPECT_EQ(parts(), firstParts);
     }
 }
-
 
 TEST_F(MenuTest, ButtonsComeFromTheStoredPropertiesAndTextsUseTheCyrillicFont) {
     auto& m = menuAt({1000, 700});

@@ -150,8 +150,9 @@ TEST_F(Containers, EveryContainerDrawsItsPartsAndGivesThemTheMouse) {
             SendMessageW(c.window, WM_LBUTTONDOWN, MK_LBUTTON, inside);
             SendMessageW(c.window, WM_LBUTTONUP, 0, inside);
             SendMessageW(c.window, WM_RBUTTONDOWN, MK_RBUTTON, outside);
-            const std::string twoPixels = std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f)) + "," +
-                                          std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f));
+            const std::string twoPixels =
+                std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f)) + "," +
+                std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f));
             EXPECT_EQ(got, (std::vector<std::string>{"down 1 " + twoPixels, "click"})) << "two pixels in";
             parts.clear();
             ASSERT_TRUE(showsSoon(c.window, left + 3, top + 3, kWhite));

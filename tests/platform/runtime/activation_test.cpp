@@ -22,10 +22,11 @@ protected:
 
 private:
     static platform::FormDesign design(int left, bool takesActivation) {
-        platform::FormDesign d = testing_support::borderlessHost(platform::pixelsToTwips(left, testing_support::runDpi()),
-                                                                 platform::pixelsToTwips(200, testing_support::runDpi()),
-                                                                 platform::pixelsToTwips(120, testing_support::runDpi()),
-                                                                 platform::pixelsToTwips(60, testing_support::runDpi()));
+        platform::FormDesign d =
+            testing_support::borderlessHost(platform::pixelsToTwips(left, testing_support::runDpi()),
+                                            platform::pixelsToTwips(200, testing_support::runDpi()),
+                                            platform::pixelsToTwips(120, testing_support::runDpi()),
+                                            platform::pixelsToTwips(60, testing_support::runDpi()));
         d.takesActivation = takesActivation;
         return d;
     }

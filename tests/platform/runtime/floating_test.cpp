@@ -25,8 +25,10 @@ public:
 
 private:
     static platform::FormDesign design() {
-        auto d = testing_support::borderlessHost(platform::pixelsToTwips(100, testing_support::runDpi()), platform::pixelsToTwips(100, testing_support::runDpi()),
-                                                 platform::pixelsToTwips(kSize.cx, testing_support::runDpi()), platform::pixelsToTwips(kSize.cy, testing_support::runDpi()));
+        auto d = testing_support::borderlessHost(platform::pixelsToTwips(100, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(100, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(kSize.cx, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(kSize.cy, testing_support::runDpi()));
         d.takesActivation = false;
         return d;
     }

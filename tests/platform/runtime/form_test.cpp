@@ -177,7 +177,8 @@ TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
     d.caption = c.caption;
     d.controlBox = c.controlBox;
     d.minButton = d.maxButton = c.minMax;
-    d.clientWidth = platform::pixelsToTwips(300, testing_support::runDpi());  // wider than the smallest window with a title bar
+    d.clientWidth =
+        platform::pixelsToTwips(300, testing_support::runDpi());  // wider than the smallest window with a title bar
     d.clientHeight = platform::pixelsToTwips(100, testing_support::runDpi());
     platform::Form form(d);
     form.load(nullptr);

@@ -16,9 +16,9 @@ TEST(Screen, APlaceGoesToTheNearestPixelAndAHalfToTheNext) {
         int pixel;
     };
     // 15 twips a pixel at 96 dpi (no whole twips on a half), 12 at 120, 10 at 144.
-    const std::vector<Case> cases{{96, 0, 0},     {96, 7, 0},     {96, 8, 1},     {96, 150, 10},  {96, -7, 0},
-                                  {96, -8, -1},   {120, 5, 0},    {120, 6, 1},    {120, 18, 2},   {120, 150, 13},
-                                  {120, 450, 38}, {120, -6, 0},   {120, -18, -1}, {144, 4, 0},    {144, 5, 1},
+    const std::vector<Case> cases{{96, 0, 0},     {96, 7, 0},     {96, 8, 1},     {96, 150, 10}, {96, -7, 0},
+                                  {96, -8, -1},   {120, 5, 0},    {120, 6, 1},    {120, 18, 2},  {120, 150, 13},
+                                  {120, 450, 38}, {120, -6, 0},   {120, -18, -1}, {144, 4, 0},   {144, 5, 1},
                                   {144, 15, 2},   {144, 255, 26}, {144, -5, 0},   {144, -15, -1}};
     for (const Case& c : cases) {
         const platform::Dpi dpi{c.dpi};
@@ -56,7 +56,8 @@ TEST(Screen, APixelGoesBackToTwipsThatTheRuleTakesToThatPixel) {
             EXPECT_EQ(platform::twipsToPixels(platform::pixelsToTwips(p, platform::Dpi{dpi}), platform::Dpi{dpi}), p)
                 << p << " pixels at " << dpi << " dpi";
             if (1440 % dpi == 0) {
-                EXPECT_EQ(platform::pixelsToTwips(p, platform::Dpi{dpi}), p * 1440 / dpi) << "a whole number of twips a pixel";
+                EXPECT_EQ(platform::pixelsToTwips(p, platform::Dpi{dpi}), p * 1440 / dpi)
+                    << "a whole number of twips a pixel";
             }
         }
     }
