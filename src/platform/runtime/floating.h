@@ -5,8 +5,8 @@
 // says so): in front of everything, it must not take the keyboard either. It is placed from the
 // anchor's screen rectangle and placed anew whenever that changes, at the anchor's resolution.
 // The anchor's own window may come in front of it (a topmost taskbar does whenever it is
-// activated): the form goes back above. While the foreground window of another program covers the whole monitor the form is on
-// (a game, a video), the form lies beneath that window instead.
+// activated): the form goes back above. While the foreground window of another program covers
+// the whole monitor the form is on (a game, a video), the form lies beneath that window instead.
 #include <windows.h>
 
 #include <functional>
