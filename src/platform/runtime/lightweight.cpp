@@ -13,12 +13,13 @@ void refuseNegative(const wchar_t* what, float value) {
     if (value < 0.0f) failInvalidValue(std::wstring(what) + L" = " + std::to_wstring(value));
 }
 
-}  // namespace
-
+// A place in twips at a resolution, each edge exact.
 PixelEdges pixelEdgesOf(const TwipsRect& place, Dpi dpi) {
     return PixelEdges{twipsAsPixels(place.left, dpi), twipsAsPixels(place.top, dpi),
                       twipsAsPixels(place.left + place.width, dpi), twipsAsPixels(place.top + place.height, dpi)};
 }
+
+}  // namespace
 
 Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible)
     : Lightweight(container, place, visible, 0.0) {}

@@ -24,8 +24,6 @@ struct PixelEdges {
     double right = 0;
     double bottom = 0;
 };
-// A place in twips at a resolution, each edge exact.
-PixelEdges pixelEdgesOf(const TwipsRect& place, Dpi dpi);
 
 class Lightweight {
 public:
