@@ -2,11 +2,12 @@
 // that only formats the time and draws it; then ticks that have real work to do: the time on the
 // face changed, or the picture file was written anew. One run prints the ratios. Last, the face
 // floating over a Windows 11 taskbar in a process of its own (the tests' stand-in): its tick, the
-// taskbar watch's poll that keeps it there with nothing moved, and one look at the rectangle of
-// the taskbar's notification area, which is what such a poll can hardly do without. Before that,
-// the face shown again on none, one and two secondary taskbars (the stand-in's, in Windows 10's
-// layout and in Windows 11's, each in a process of its own): its tick with the time the same and
-// with a new minute, and the watch's look that keeps those faces with nothing changed.
+// taskbar watch's poll that keeps it there with nothing moved, one look at the rectangle of the
+// taskbar's notification area, which is what such a poll can hardly do without, and one at its
+// resolution, which the face follows. Before that, the face shown again on none, one and two
+// secondary taskbars (the stand-in's, in Windows 10's layout and in Windows 11's, each in a
+// process of its own): its tick with the time the same and with a new minute, and the watch's
+// look that keeps those faces with nothing changed.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/secondary_faces.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/app.h"
 #include "platform/win32/bmp.h"
 #include "platform/win32/clock.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/program.h"
 #include "skin/skins.h"
 
@@ -210,7 +212,7 @@ int wmain() {
     platform::setNowForTest(std::nullopt);
     useLook(false);
     StandInTaskbar taskbar(L"windows11 0 976 1280 1024 1000 0 1280 48", notificationArea);
-    double overTick = 0, poll = 0, look = 0;
+    double overTick = 0, poll = 0, look = 0, dpiLook = 0;
     if (taskbar.found) {
         core::AttachToTaskbar(core::frmMain(), 0);
         overTick = microsecondsPerTick(tick);
@@ -225,6 +227,7 @@ int wmain() {
             RECT r;
             GetWindowRect(taskbar.found, &r);
         });
+        dpiLook = microsecondsPerTick([&] { platform::windowDpi(taskbar.found); });
     }
 
     wprintf(L"bare loop                     %8.1f us/tick\n", bare);
@@ -242,5 +245,6 @@ int wmain() {
     wprintf(L"  face, no picture            %8.1f us/tick  (%.2f x bare)\n", overTick, overTick / bare);
     wprintf(L"  watch's poll, nothing moved %8.1f us/poll  (%.2f x bare)\n", poll, poll / bare);
     wprintf(L"  one look at the area        %8.1f us       (%.2f x bare)\n", look, look / bare);
+    wprintf(L"  one look at the area's DPI  %8.1f us       (%.2f x bare)\n", dpiLook, dpiLook / bare);
     return 0;
 }

@@ -47,7 +47,8 @@ void dsButton::showAssignedPicture() { Image1->setPicture(Picture2->picture()); 
 
 void dsButton::Label2_MouseMove(short& Button, short& Shift, float& X, float& Y) {
     Timer1->setEnabled(true);
-    if (!passesMoveGuard(X, Y, scaleWidth(), scaleHeight(), platform::twipsPerPixelX(), platform::twipsPerPixelY()))
+    const float twipsPerPixel = platform::twipsPerPixel(dpi());
+    if (!passesMoveGuard(X, Y, scaleWidth(), scaleHeight(), twipsPerPixel, twipsPerPixel))
         return;
     if (MouseMove) MouseMove(Button, Shift, X, Y);
     if (fields.Value == kFalse) {

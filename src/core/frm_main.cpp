@@ -3,7 +3,6 @@
 #include "core/draw_time.h"
 #include "menu/frm_menu.h"
 #include "platform/win32/clock.h"
-#include "platform/win32/screen.h"
 #include "skin/skins.h"
 
 namespace core {
@@ -62,7 +61,7 @@ void FrmMain::onLoad() {
     setWidth(s.Width);
     setHeight(s.Height);
     // The picture box takes the face's height, so it fills the window.
-    Picture1->move(0, 0, scaleWidthPixels(), platform::twipsToPixelsY(s.Height));
+    Picture1->move(platform::TwipsRect{0, 0, width(), s.Height});
 }
 
 void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {

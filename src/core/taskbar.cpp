@@ -8,13 +8,14 @@ namespace {
 // A taskbar that draws its own clock (Windows 11) has no window to put the face in: the face
 // floats over the right end of the notification area, where that clock is drawn. Its place on
 // the screen, Left, Top as its load handler set them, becomes its offset from the area's top-right
-// corner, as the same values are its offset inside a classic clock.
+// corner, as the same values are its offset inside a classic clock: in the pixels of the
+// taskbar's resolution, which the floating face takes.
 void floatOverClockCorner(platform::Form& form, HWND area) {
-    RECT placed{};
-    platform::win::GetWindowRect(form.hwnd(), placed);
-    const POINT offset{placed.left, placed.top};
-    form.floatOver(area, [offset](const RECT& a, SIZE size) {
-        return POINT{a.right - offset.x - size.cx, a.top + offset.y};
+    const int left = form.left();
+    const int top = form.top();
+    form.floatOver(area, [&form, left, top](const RECT& a, SIZE size) {
+        const platform::Dpi dpi = form.dpi();
+        return POINT{a.right - platform::twipsToPixels(left, dpi) - size.cx, a.top + platform::twipsToPixels(top, dpi)};
     });
 }
 
@@ -45,6 +46,8 @@ void AttachToTaskbar(platform::Form& form, AttachMode mode) {
             return;
     }
     win::SetParent(form.hwnd(), host);
+    // At the host's resolution from now on.
+    form.followAnchor();
 }
 
 }  // namespace core

@@ -147,13 +147,15 @@ void FrmMenu::showAtPointer() {
 }
 
 void FrmMenu::placeAtPointer() {
-    POINT pointer{};
-    platform::win::GetCursorPos(pointer);
+    platform::win::GetCursorPos(placedFor_);
     const int width = scaleWidthPixels();
     const int height = scaleHeightPixels();
-    const POINT origin = menuOrigin(pointer, width, height);
+    const POINT origin = menuOrigin(placedFor_, width, height);
     platform::win::SetWindowPos(hwnd(), HWND_TOP, origin.x, origin.y, width, height, SWP_NOSIZE);
 }
+
+// At a new resolution the menu keeps the corner it opened at, by the pointer it opened for.
+POINT FrmMenu::placeAtNewDpi(const RECT&, SIZE size) { return menuOrigin(placedFor_, size.cx, size.cy); }
 
 void FrmMenu::showToday() { lblDate->setText(platform::dateText()); }
 

@@ -53,12 +53,15 @@ protected:
     void createControls() override;
     void onLoad() override;
     void onUnload() override;
+    POINT placeAtNewDpi(const RECT& suggested, SIZE size) override;
 
 private:
     void placeAtPointer();
     void showToday();
     void createDrawnParts();
     void createButtons();
+
+    POINT placedFor_{};  // the pointer the menu was placed by
 };
 
 inline platform::FormInstance<FrmMenu> frmMenu;

@@ -37,7 +37,9 @@ void tray::Modify() {
 void tray::Delete() { send(NIM_DELETE); }
 
 void tray::CallEvent(float x, float y) {
-    if (auto code = iconCode(x, y, platform::twipsPerPixelX()); code && OnIcon) OnIcon(*code);
+    // The owner turned the pixels into twips at its resolution.
+    const float twipsPerPixel = platform::twipsPerPixel(platform::Window::dpiOf(hwnd));
+    if (auto code = iconCode(x, y, twipsPerPixel); code && OnIcon) OnIcon(*code);
 }
 
 void tray::CallPopupMenu(platform::Form& form, HMENU menu, UINT flags, int x, int y, UINT defaultItem) {

@@ -4,6 +4,7 @@
 #include "platform/drawing/picture_file.h"
 #include "platform/drawn/picture_box.h"
 #include "platform/runtime/timer.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/program.h"
 #include "platform/win32/record_file.h"
@@ -36,8 +37,11 @@ void refuseFontSizeBeyondLargest(const SkinRecord& s) {
 }
 
 // A face of no pixel can be neither seen nor right-clicked: the program would run on out of reach.
+// Judged at the screen's resolution, at which every face is made before it finds its host: the
+// commit and every tick then give the same answer.
 void refuseFaceWithoutSize(const SkinRecord& s) {
-    if (platform::twipsToPixelsX(s.Width) > 0 && platform::twipsToPixelsY(s.Height) > 0) return;
+    const platform::Dpi screen = platform::systemDpi();
+    if (platform::twipsToPixels(s.Width, screen) > 0 && platform::twipsToPixels(s.Height, screen) > 0) return;
     refuseSetting(L"у оформления нет размера (ширина " + std::to_wstring(s.Width) + L", высота " +
                   std::to_wstring(s.Height) + L" твипов): часов не было бы видно.");
 }

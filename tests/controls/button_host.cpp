@@ -12,11 +12,11 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.backColor = 0x00FFFFFF;
-    d.clientWidth = platform::pixelsToTwipsX(161);
-    d.clientHeight = platform::pixelsToTwipsY(233);
+    d.clientWidth = platform::pixelsToTwips(161, testing_support::runDpi());
+    d.clientHeight = platform::pixelsToTwips(233, testing_support::runDpi());
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = platform::pixelsToTwipsX(kHostOrigin.x);
-    d.top = platform::pixelsToTwipsY(kHostOrigin.y);
+    d.left = platform::pixelsToTwips(kHostOrigin.x, testing_support::runDpi());
+    d.top = platform::pixelsToTwips(kHostOrigin.y, testing_support::runDpi());
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ds_button_layout.h"
 #include "pictures.h"
 #include "platform/win32/errors.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class ButtonLayout : public ButtonHost {
 protected:
     // The caption's natural size in its font.
     static SIZE textSize(const dsButton& b) {
-        platform::OwnedGdi font = platform::createFont(b.Font());
+        platform::OwnedGdi font = platform::createFont(b.Font(), testing_support::runDpi());
         HDC screen = GetDC(nullptr);
         RECT r{};
         {

@@ -2,7 +2,7 @@
 #include "button_looks.h"
 #include "controls/ds_button_colors.h"
 #include "pictures.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +146,8 @@ TEST_F(States, MouseEventsCarryTwipsFromTheHitAreasCorner) {
     float x = -1, y = -1;
     b.MouseDown = [&](short&, short&, float& ex, float& ey) { x = ex; y = ey; };
     press(b, POINT{10, 5});
-    EXPECT_FLOAT_EQ(x, 10 * platform::twipsPerPixelX());
-    EXPECT_FLOAT_EQ(y, 5 * platform::twipsPerPixelY());
+    EXPECT_FLOAT_EQ(x, 10 * platform::twipsPerPixel(testing_support::runDpi()));
+    EXPECT_FLOAT_EQ(y, 5 * platform::twipsPerPixel(testing_support::runDpi()));
 }
 
 // With the left button held the hit area keeps the mouse: a move just past the surface still

@@ -5,7 +5,7 @@
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
 #include "platform/win32/clock.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "platform/win32/windows_calls.h"
 #include "skin/skins.h"
 #include "support/test_folder.h"
@@ -34,10 +34,10 @@ inline skin::SkinRecord faceLook() {
     r.Bold = -1;
     r.ForeColor = 0x00FFFFFF;
     r.BackColor = 0x00800000;
-    r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(20));
-    r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(40));
-    r.Width = static_cast<int16_t>(platform::pixelsToTwipsX(100));
-    r.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
+    r.Left = static_cast<int16_t>(platform::pixelsToTwips(20, testing_support::runDpi()));
+    r.Top = static_cast<int16_t>(platform::pixelsToTwips(40, testing_support::runDpi()));
+    r.Width = static_cast<int16_t>(platform::pixelsToTwips(100, testing_support::runDpi()));
+    r.Height = static_cast<int16_t>(platform::pixelsToTwips(30, testing_support::runDpi()));
     return r;
 }
 

@@ -3,6 +3,7 @@
 // bars come and go, every face new when the clock face is.
 #include "core/secondary_faces.h"
 #include "face_fixture.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <algorithm>
@@ -75,10 +76,10 @@ protected:
     // 64 x 30 pixels, 4, 5 pixels inside: it fits a bar's clock.
     void start() {
         auto look = testing_support::faceLook();
-        look.Left = static_cast<int16_t>(platform::pixelsToTwipsX(4));
-        look.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
-        look.Width = static_cast<int16_t>(platform::pixelsToTwipsX(64));
-        look.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
+        look.Left = static_cast<int16_t>(testing_support::twipsOf(4));
+        look.Top = static_cast<int16_t>(testing_support::twipsOf(5));
+        look.Width = static_cast<int16_t>(testing_support::twipsOf(64));
+        look.Height = static_cast<int16_t>(testing_support::twipsOf(30));
         loadFace(look);
         face().show();
         face().tmrTime->setEnabled(false);

@@ -3,7 +3,7 @@
 #include "core/taskbar.h"
 #include "face_fixture.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 namespace {
@@ -41,10 +41,10 @@ protected:
     }
     void expectAt(const RECT& r) {
         const auto l = testing_support::faceLook();
-        EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left));
-        EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top));
-        EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(l.Width));
-        EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(l.Height));
+        EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
+        EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
+        EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
+        EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(l.Height, testing_support::runDpi()));
     }
 };
 
@@ -133,7 +133,8 @@ protected:
         RECT a{}, r{};
         GetWindowRect(area, &a);
         GetWindowRect(core::frmMain().hwnd(), &r);
-        return r.right == a.right - platform::twipsToPixelsX(l.Left) && r.top == a.top + platform::twipsToPixelsY(l.Top);
+        return r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
+               r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
     }
 };
 

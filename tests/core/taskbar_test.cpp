@@ -2,6 +2,7 @@
 
 #include "face_fixture.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 namespace {
 
@@ -95,10 +96,12 @@ TEST_P(Windows11Taskbar, FaceFloatsOverTheRightEndOfTheNotificationArea) {
     RECT area{}, r{};
     GetWindowRect(bar.notify, &area);
     GetWindowRect(face.hwnd(), &r);
-    EXPECT_EQ(r.right, area.right - platform::twipsToPixelsX(look.Left)) << "Left from the area's right edge";
-    EXPECT_EQ(r.top, area.top + platform::twipsToPixelsY(look.Top)) << "Top below the area's top";
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(look.Width)) << "the size stays";
-    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(look.Height));
+    EXPECT_EQ(r.right, area.right - platform::twipsToPixels(look.Left, testing_support::runDpi()))
+        << "Left from the area's right edge";
+    EXPECT_EQ(r.top, area.top + platform::twipsToPixels(look.Top, testing_support::runDpi()))
+        << "Top below the area's top";
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, testing_support::runDpi())) << "the size stays";
+    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, testing_support::runDpi()));
 
     core::AttachToTaskbar(face, 0);
     RECT again{};

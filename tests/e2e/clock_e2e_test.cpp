@@ -1,7 +1,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/win32/program.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,9 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
     auto l = look();
-    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
-    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
+    l.Left =
+        static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwips(5, testing_support::runDpi()));
     Program program(l);
     program.start();
     HWND face = program.waitForFace(kStartTimeout);

@@ -5,7 +5,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,11 @@ skin::SkinRecord look(Place place) {
     skin::SkinRecord r = e2eLook();
     r.ShowPicture = -1;
     if (place == Place::TopLevel) {
-        r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(600));
-        r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(600));
+        r.Left = static_cast<int16_t>(platform::pixelsToTwips(600, testing_support::runDpi()));
+        r.Top = static_cast<int16_t>(platform::pixelsToTwips(600, testing_support::runDpi()));
     } else {
-        r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));
-        r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
+        r.Left = static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));
+        r.Top = static_cast<int16_t>(platform::pixelsToTwips(5, testing_support::runDpi()));
     }
     return r;
 }

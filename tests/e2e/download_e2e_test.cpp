@@ -3,7 +3,7 @@
 #include "e2e/pe_file.h"
 #include "e2e/program.h"
 #include "platform/win32/program.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ TEST(Download, StartedFromTheUnpackedFolderItShowsTheFaceInTheDefaultLook) {
     ASSERT_NE(face, nullptr) << "no clock face appeared";
     RECT r{};
     GetWindowRect(face, &r);
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(look.Width));
-    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(look.Height));
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, testing_support::runDpi()));
+    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, testing_support::runDpi()));
     EXPECT_TRUE(program.running());
 }
 

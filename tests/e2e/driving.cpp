@@ -1,6 +1,7 @@
 #include "e2e/driving.h"
 
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <vector>
 
@@ -27,7 +28,7 @@ HWND descendantWithText(HWND root, const wchar_t* cls, const std::wstring& text)
 }
 
 HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform::TwipsRect& place) {
-    const RECT expected = platform::toPixels(place);
+    const RECT expected = platform::toPixels(place, testing_support::runDpi());
     for (HWND w : descendants(root)) {
         if (windowClass(w) != cls) continue;
         RECT r{};

@@ -1,6 +1,6 @@
 #include "e2e/face_checks.h"
 
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <commctrl.h>
@@ -17,10 +17,10 @@ skin::SkinRecord e2eLook() {
     r.Bold = -1;
     r.ForeColor = 0x0000FFFF;   // yellow text
     r.BackColor = 0x00800000;   // on dark blue
-    r.Left = static_cast<int16_t>(platform::pixelsToTwipsX(100));
-    r.Top = static_cast<int16_t>(platform::pixelsToTwipsY(80));
-    r.Width = static_cast<int16_t>(platform::pixelsToTwipsX(120));
-    r.Height = static_cast<int16_t>(platform::pixelsToTwipsY(40));
+    r.Left = static_cast<int16_t>(platform::pixelsToTwips(100, testing_support::runDpi()));
+    r.Top = static_cast<int16_t>(platform::pixelsToTwips(80, testing_support::runDpi()));
+    r.Width = static_cast<int16_t>(platform::pixelsToTwips(120, testing_support::runDpi()));
+    r.Height = static_cast<int16_t>(platform::pixelsToTwips(40, testing_support::runDpi()));
     return r;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/drawing/font.h"
 #include "platform/drawing/surface.h"
 #include "platform/win32/clock.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ constexpr unsigned kBoundMs = 3000;
 constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
 
-int px(int twips) { return platform::twipsToPixelsX(twips); }
-int py(int twips) { return platform::twipsToPixelsY(twips); }
+int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
+int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 
 // A face well inside the screen, showing a picture the test can change.
 skin::SkinRecord look() {
@@ -62,7 +62,8 @@ RECT rectOf(HWND w) {
 int differsFrom(const std::wstring& text, const RECT& onScreen) {
     const int w = onScreen.right - onScreen.left, h = onScreen.bottom - onScreen.top;
     platform::Surface expected(w, h, 0xC0C0C0);
-    platform::OwnedGdi font = platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204});
+    platform::OwnedGdi font =
+        platform::createFont({L"MS Sans Serif", 8.25f, true, false, false, 204}, testing_support::runDpi());
     {
         platform::Selected into(expected.dc(), font.get());
         SetBkMode(expected.dc(), TRANSPARENT);

@@ -3,7 +3,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/test_folder.h"
 #include "support/windows.h"
 
@@ -29,8 +29,9 @@ const RECT kOtherClock{60, 4, 250, 44};
 
 skin::SkinRecord look() {
     auto l = testing_support::e2eLook();
-    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(10));  // 10, 5 pixels inside the clock
-    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
+    l.Left =
+        static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));  // 10, 5 pixels inside the clock
+    l.Top = static_cast<int16_t>(platform::pixelsToTwips(5, testing_support::runDpi()));
     return l;
 }
 
@@ -68,10 +69,10 @@ void expectTopLevelAndDrawn(HWND face, const skin::SkinRecord& l) {
     EXPECT_TRUE(IsWindowVisible(face));
     RECT r{};
     GetWindowRect(face, &r);
-    EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left));
-    EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top));
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(l.Width));
-    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixelsY(l.Height));
+    EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
+    EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
+    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(l.Height, testing_support::runDpi()));
     testing_support::pumpUntil(nullptr, 700);
     const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
     const int area = (r.right - r.left) * (r.bottom - r.top);
@@ -83,9 +84,9 @@ void expectInClockAtOffsets(HWND face, HWND clock, const skin::SkinRecord& l) {
     EXPECT_EQ(parentOf(face), clock);
     EXPECT_TRUE(IsWindowVisible(face));
     const RECT r = testing_support::placeInParent(face);
-    EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left)) << "Left counts inside the clock";
-    EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top)) << "Top counts inside the clock";
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixelsX(l.Width));
+    EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi())) << "Left counts inside the clock";
+    EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi())) << "Top counts inside the clock";
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
 }
 
 void expectSecondCopyRefused() {

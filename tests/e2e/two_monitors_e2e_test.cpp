@@ -10,6 +10,7 @@
 #include "e2e/taskbar_process.h"
 #include "platform/win32/screen.h"
 #include "support/system_dialogs.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,10 @@ constexpr int kGapAbovePointer = 20;
 // Small enough for a bar's clock button: 64 x 30 pixels, 4, 5 pixels inside.
 skin::SkinRecord look() {
     auto l = e2eLook();
-    l.Left = static_cast<int16_t>(platform::pixelsToTwipsX(4));
-    l.Top = static_cast<int16_t>(platform::pixelsToTwipsY(5));
-    l.Width = static_cast<int16_t>(platform::pixelsToTwipsX(64));
-    l.Height = static_cast<int16_t>(platform::pixelsToTwipsY(30));
+    l.Left = static_cast<int16_t>(testing_support::twipsOf(4));
+    l.Top = static_cast<int16_t>(testing_support::twipsOf(5));
+    l.Width = static_cast<int16_t>(testing_support::twipsOf(64));
+    l.Height = static_cast<int16_t>(testing_support::twipsOf(30));
     return l;
 }
 

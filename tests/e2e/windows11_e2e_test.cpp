@@ -5,7 +5,7 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,10 @@ bool floatsOver(HWND face, HWND area, const skin::SkinRecord& l) {
     const RECT a = screenRect(area);
     const RECT r = screenRect(face);
     return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
-           r.right == a.right - platform::twipsToPixelsX(l.Left) && r.top == a.top + platform::twipsToPixelsY(l.Top) &&
-           r.right - r.left == platform::twipsToPixelsX(l.Width) && r.bottom - r.top == platform::twipsToPixelsY(l.Height);
+           r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
+           r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
+           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) &&
+           r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
 }
 
 HWND waitForFaceOver(const Program& program, HWND area, const skin::SkinRecord& l, unsigned milliseconds) {
@@ -260,8 +262,8 @@ TEST_P(Windows11TaskbarEnds, FaceFallsBackThenFloatsOverTheNextTaskbar) {
     ASSERT_FALSE(topmost(face)) << "the face must fall back";
     const RECT r = screenRect(face);
     EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow());
-    EXPECT_EQ(r.left, platform::twipsToPixelsX(l.Left));
-    EXPECT_EQ(r.top, platform::twipsToPixelsY(l.Top));
+    EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
+    EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
     EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
 
     TaskbarProcess next(RECT{0, 0, 1280, 48}, RECT{1040, 0, 1280, 48}, TaskbarProcess::Announce::Yes);

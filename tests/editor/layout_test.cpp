@@ -2,7 +2,7 @@
 // system's own class, with its caption.
 #include "editor_fixture.h"
 #include "platform/win32/geometry.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 namespace {
@@ -27,12 +27,13 @@ TEST_F(EditorTest, TheDialogIsAFixedWindowWithACloseButtonOnly) {
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
     RECT client{};
     GetClientRect(e.hwnd(), &client);
-    EXPECT_EQ(client.right, platform::twipsToPixelsX(11100));
-    EXPECT_EQ(client.bottom, platform::twipsToPixelsY(6750));
+    EXPECT_EQ(client.right, platform::twipsToPixels(11100, testing_support::runDpi()));
+    EXPECT_EQ(client.bottom, platform::twipsToPixels(6750, testing_support::runDpi()));
 }
 
-TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
-    editor::FrmEdit& e = loadEditor();
+// Each control where the one rule puts its design place at the dialog's resolution, in the
+// dialog font or its own, with its caption.
+void expectPlaces(const editor::FrmEdit& e, platform::Dpi dpi) {
     struct Case {
         const platform::Window* control;
         const platform::Window* container;
@@ -69,18 +70,58 @@ TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
         const std::string what = testing::PrintToString(std::wstring(c.caption)) + " " +
                                  testing::PrintToString(windowClass(w));
         EXPECT_EQ(GetParent(w), c.container->hwnd()) << what;
-        const RECT expected = platform::toPixels(c.place);
+        const RECT expected = platform::toPixels(c.place, dpi);
         const RECT got = placeIn(w, c.container->hwnd());
         EXPECT_TRUE(EqualRect(&got, &expected)) << what << " at " << got.left << "," << got.top << " "
                                                 << got.right - got.left << "x" << got.bottom - got.top;
         EXPECT_EQ(windowClass(w), c.cls) << what;
         EXPECT_EQ(windowText(w), c.caption) << what;
     }
+    using Native = const platform::NativeControl*;
+    for (Native native : {Native{e.lstFonts.get()}, Native{e.chIt.get()}, Native{e.Text1.get()}, Native{e.Label7.get()},
+                          Native{e.Command5.get()}})
+        EXPECT_EQ(testing_support::fontHeightOf(native->hwnd()), -platform::pointsToPixels(native->font().size, dpi))
+            << testing::PrintToString(windowText(native->hwnd())) << " at " << dpi.dotsPerInch << " dpi";
+    RECT client{};
+    GetClientRect(e.hwnd(), &client);
+    EXPECT_EQ(client.right, platform::twipsToPixels(11100, dpi));
+    EXPECT_EQ(client.bottom, platform::twipsToPixels(6750, dpi));
+}
+
+TEST_F(EditorTest, EveryControlSitsAtItsPlaceInItsContainer) {
+    editor::FrmEdit& e = loadEditor();
+    expectPlaces(e, testing_support::runDpi());
     for (const auto* bar : {e.Xsc.get(), e.Ysc.get(), e.Hsc.get()}) EXPECT_EQ(bar->max(), 700);
     EXPECT_EQ(e.Wsc->max(), 3000);
     EXPECT_TRUE(GetWindowLongW(e.Ysc->hwnd(), GWL_STYLE) & SBS_VERT);
     EXPECT_EQ(GetWindowLongW(e.lbSize->hwnd(), GWL_STYLE) & SS_TYPEMASK, SS_CENTER) << "the size is centred";
     EXPECT_EQ(e.chIt->font(), (platform::FontSpec{L"MS Sans Serif", 8.25f, false, true, false, 204}));
+}
+
+// The system asks for another resolution: the same layout at it, the user's edits and the
+// preview kept; and at the first resolution again, the first layout.
+TEST_F(EditorTest, AtAnotherResolutionTheDialogIsLaidOutAgainAndKeepsItsEdits) {
+    editor::FrmEdit& e = loadEditor();
+    e.show();
+    e.Xsc->setValue(123);
+    e.chBold->setValue(0);
+    const std::wstring size = e.lbSize->caption();
+    const platform::FontSpec previewFont = e.pcex->font();
+    const auto first = testing_support::layoutOf(e.hwnd());
+    for (const platform::Dpi dpi : testing_support::otherDpis()) {
+        SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
+        testing_support::sendDpiChanged(e.hwnd(), dpi);
+        EXPECT_EQ(e.dpi(), dpi);
+        expectPlaces(e, dpi);
+        EXPECT_EQ(e.Xsc->value(), 123);
+        EXPECT_EQ(e.Xs->caption(), L"123");
+        EXPECT_EQ(e.chBold->value(), 0);
+        EXPECT_EQ(e.lbSize->caption(), size);
+        EXPECT_EQ(e.pcex->font(), previewFont) << "the preview keeps its look";
+        EXPECT_EQ(e.pcex->currentY(), testing_support::lineHeightOf(previewFont, dpi)) << "its line printed again";
+        testing_support::sendDpiChanged(e.hwnd(), testing_support::runDpi());
+        EXPECT_EQ(testing_support::layoutOf(e.hwnd()), first) << "back at " << testing_support::dpiOfThisRun();
+    }
 }
 
 }  // namespace

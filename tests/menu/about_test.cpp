@@ -3,6 +3,7 @@
 #include "menu/load_captions.h"
 #include "menu_fixture.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -86,10 +87,50 @@ TEST_F(MenuTest, TheAboutBoxDesign) {
     EXPECT_EQ(box.lblProductName->font(), (platform::FontSpec{L"Arial", 32.25f, true, false, false, 0}));
     EXPECT_EQ(box.lblAbout->font(), (platform::FontSpec{L"MS Sans Serif", 9.75f, true, false, false, 204}));
     EXPECT_EQ(box.Frame1->caption(), L"");
-    EXPECT_FLOAT_EQ(box.lblAbout->width(), 5055 / platform::twipsPerPixelX());
-    EXPECT_FLOAT_EQ(box.Image1->width(), 720 / platform::twipsPerPixelX());
-    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixelX()) << "it takes the size of its text";
+    EXPECT_FLOAT_EQ(box.lblAbout->width(), 5055 / platform::twipsPerPixel(testing_support::runDpi()));
+    EXPECT_FLOAT_EQ(box.Image1->width(), 720 / platform::twipsPerPixel(testing_support::runDpi()));
+    EXPECT_LT(box.lblProductName->width(), 4725 / platform::twipsPerPixel(testing_support::runDpi()))
+        << "it takes the size of its text";
     EXPECT_GT(box.lblProductName->width(), 100.0f);
+}
+
+std::string text(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+// At another resolution the box is laid out again around the same text; back at the first, it is
+// as it was.
+TEST_F(MenuTest, AtAnotherResolutionTheAboutBoxIsLaidOutAgainWithItsText) {
+    core::ShowAbout(menu::aboutText());
+    auto& box = menu::frmAbout();
+    const auto parts = [&box] {
+        return std::vector<std::string>{text(box.lblProductName->bounds()), text(box.Image1->bounds()),
+                                        text(box.lblAbout->bounds())};
+    };
+    const auto first = testing_support::layoutOf(box.hwnd());
+    const auto firstParts = parts();
+    for (const platform::Dpi dpi : testing_support::otherDpis()) {
+        SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
+        testing_support::sendDpiChanged(box.hwnd(), dpi);
+        const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
+        RECT client{};
+        GetClientRect(box.hwnd(), &client);
+        EXPECT_EQ(client.right, px(5250));
+        EXPECT_EQ(client.bottom, px(3600));
+        EXPECT_EQ(text(box.Frame1->place()), text(platform::toPixels({0, 0, 5265, 3555}, dpi)));
+        EXPECT_EQ(text(box.Image1->bounds()), text(platform::toPixels({2160, 840, 720, 720}, dpi)));
+        EXPECT_EQ(text(box.lblAbout->bounds()), text(platform::toPixels({120, 1680, 5055, 1695}, dpi)));
+        const RECT name = box.lblProductName->bounds();
+        EXPECT_EQ(name.left, px(360));
+        EXPECT_EQ(name.top, px(240));
+        EXPECT_EQ(name.bottom - name.top, testing_support::lineHeightOf(box.lblProductName->font(), dpi))
+            << "sized to its text in its font at the resolution";
+        EXPECT_EQ(box.lblAbout->text(), menu::aboutText());
+        testing_support::sendDpiChanged(box.hwnd(), testing_support::runDpi());
+        EXPECT_EQ(testing_support::layoutOf(box.hwnd()), first);
+        EXPECT_EQ(parts(), firstParts);
+    }
 }
 
 TEST_F(MenuTest, OnlyLoadCaptionsGivesTheAboutBoxItsPicture) {

@@ -2,6 +2,7 @@
 #include "menu_fixture.h"
 #include "platform/win32/clock.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
 }
 
 TEST_F(MenuTest, APointerAtThousandSevenHundredGivesTheKnownRectangle) {
-    if (platform::twipsPerPixelX() != 15.0f || platform::twipsPerPixelY() != 15.0f)
+    if (platform::twipsPerPixel(testing_support::runDpi()) != 15.0f)
         GTEST_SKIP() << "the numbers are those of a 96-dpi screen";
     const RECT r = windowRect(menuAt({1000, 700}).hwnd());
     EXPECT_EQ(r.left, 839);
@@ -50,8 +51,10 @@ TEST_F(MenuTest, TheMenuHasNoFrameAndStaysOutOfTheTaskbar) {
     EXPECT_EQ(GetWindowLongW(m.hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);
 }
 
-TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
-    auto& m = menuAt({1000, 700});
+// Every part and control where the one rule puts its design place at the menu's resolution.
+void expectPlaces(const menu::FrmMenu& m, platform::Dpi dpi) {
+    const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
+    const auto py = px;
     struct Case {
         const char* name;
         const platform::Lightweight* part;
@@ -65,16 +68,16 @@ TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FLOAT_EQ(c.part->left(), c.place.left / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(c.part->top(), c.place.top / platform::twipsPerPixelY());
-        EXPECT_FLOAT_EQ(c.part->width(), c.place.width / platform::twipsPerPixelX());
-        EXPECT_FLOAT_EQ(c.part->height(), c.place.height / platform::twipsPerPixelY());
+        EXPECT_FLOAT_EQ(c.part->left(), c.place.left / platform::twipsPerPixel(dpi));
+        EXPECT_FLOAT_EQ(c.part->top(), c.place.top / platform::twipsPerPixel(dpi));
+        EXPECT_FLOAT_EQ(c.part->width(), c.place.width / platform::twipsPerPixel(dpi));
+        EXPECT_FLOAT_EQ(c.part->height(), c.place.height / platform::twipsPerPixel(dpi));
     }
     // The unstretched images take their pictures' size at their corner.
     for (const platform::ImageView* image : {m.Image3.get(), m.Image4.get()}) {
         ASSERT_TRUE(image->picture());
         const SIZE natural = image->picture()->sizePixels();
-        EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixelX());
+        EXPECT_FLOAT_EQ(image->left(), 120 / platform::twipsPerPixel(dpi));
         EXPECT_FLOAT_EQ(image->width(), static_cast<float>(natural.cx));
         EXPECT_FLOAT_EQ(image->height(), static_cast<float>(natural.cy));
     }
@@ -102,6 +105,47 @@ TEST_F(MenuTest, ControlsSitAtTheirPlaces) {
         EXPECT_EQ(r.top, py(b.top));
         EXPECT_EQ(r.right - r.left, px(1575));
         EXPECT_EQ(r.bottom - r.top, py(255));
+        EXPECT_FLOAT_EQ(b.button->Label1->height(),
+                        static_cast<float>(testing_support::lineHeightOf(b.button->Font(), dpi)))
+            << "its caption in its font at the resolution";
+    }
+    RECT client{};
+    GetClientRect(m.hwnd(), &client);
+    EXPECT_EQ(client.right, px(2415));
+    EXPECT_EQ(client.bottom, py(3495));
+}
+
+TEST_F(MenuTest, ControlsSitAtTheirPlaces) { expectPlaces(menuAt({1000, 700}), testing_support::runDpi()); }
+
+// At another resolution the menu is laid out again and keeps the corner it opened at by the
+// pointer; back at the first, it is as it was.
+TEST_F(MenuTest, AtAnotherResolutionTheMenuIsLaidOutAgainAtItsCorner) {
+    auto& m = menuAt({1000, 700});
+    m.showAtPointer();
+    const auto parts = [&m] {
+        std::vector<std::string> all;
+        for (const platform::Lightweight* part : std::initializer_list<const platform::Lightweight*>{
+                 m.Label1.get(), m.Shape2.get(), m.Line4.get(), m.Image3.get(), m.lblDate.get(),
+                 m.oxExit->Label1.get()}) {
+            const RECT r = part->bounds();
+            all.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+                          std::to_string(r.bottom));
+        }
+        return all;
+    };
+    const auto first = testing_support::layoutOf(m.hwnd());
+    const auto firstParts = parts();
+    for (const platform::Dpi dpi : testing_support::otherDpis()) {
+        SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
+        testing_support::sendDpiChanged(m.hwnd(), dpi);
+        expectPlaces(m, dpi);
+        const RECT r = windowRect(m.hwnd());
+        EXPECT_EQ(r.right, 1000) << "its right edge at the pointer";
+        EXPECT_EQ(r.bottom, 680) << "its bottom 20 pixels above it";
+        EXPECT_TRUE(menu::frmMenu.loaded()) << "the pointer is where the menu opened: it stays";
+        testing_support::sendDpiChanged(m.hwnd(), testing_support::runDpi());
+        EXPECT_EQ(testing_support::layoutOf(m.hwnd()), first);
+        EXPECT_EQ(parts(), firstParts);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/face_fixture.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 
 namespace testing_support {
 
@@ -19,8 +19,8 @@ protected:
         platform::win::setCursorPosForTest(pointer);
         return menu::frmMenu();
     }
-    static int px(int twips) { return platform::twipsToPixelsX(twips); }
-    static int py(int twips) { return platform::twipsToPixelsY(twips); }
+    static int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
+    static int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 };
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #include "notify/icon_code.h"
 #include "notify/tray.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -74,18 +74,18 @@ protected:
 };
 
 TEST_F(CallEvent, RaisesOnIconWithTheCodeAtTheScreensTwipsPerPixel) {
-    icon.CallEvent(float(WM_RBUTTONUP * platform::twipsPerPixelX()), 0);
+    icon.CallEvent(float(WM_RBUTTONUP * platform::twipsPerPixel(testing_support::runDpi())), 0);
     EXPECT_EQ(raised, std::vector<int16_t>{WM_RBUTTONUP - kMouseMove});
 }
 
 TEST_F(CallEvent, RaisesNothingWhenYIsNotZero) {
-    icon.CallEvent(float(WM_RBUTTONUP * platform::twipsPerPixelX()), 1);
+    icon.CallEvent(float(WM_RBUTTONUP * platform::twipsPerPixel(testing_support::runDpi())), 1);
     EXPECT_TRUE(raised.empty()) << raised.size() << " events raised";
 }
 
 TEST(CallEventWithoutHandler, DoesNothing) {
     notify::tray icon;
-    EXPECT_NO_THROW(icon.CallEvent(float(WM_LBUTTONDOWN * platform::twipsPerPixelX()), 0));
+    EXPECT_NO_THROW(icon.CallEvent(float(WM_LBUTTONDOWN * platform::twipsPerPixel(testing_support::runDpi())), 0));
 }
 
 }  // namespace

@@ -2,16 +2,11 @@
 
 #include "platform/win32/errors.h"
 
-#include <cmath>
-
 namespace platform {
 
-OwnedGdi createFont(const FontSpec& spec) {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+OwnedGdi createFont(const FontSpec& spec, Dpi dpi) {
     LOGFONTW lf{};
-    lf.lfHeight = spec.size > 0.0f ? -static_cast<LONG>(std::lround(spec.size * static_cast<float>(dpi) / 72.0f)) : 0;
+    lf.lfHeight = spec.size > 0.0f ? -pointsToPixels(spec.size, dpi) : 0;
     lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = spec.italic;
     lf.lfUnderline = spec.underline;
@@ -25,9 +20,10 @@ OwnedGdi createFont(const FontSpec& spec) {
     return font;
 }
 
-int Font::lineHeight(HDC dc) const {
+int Font::lineHeight(HDC dc, Dpi dpi) const {
+    const HFONT made = handle(dpi);
     if (lineHeight_ == 0) {
-        Selected font(dc, handle());
+        Selected font(dc, made);
         TEXTMETRICW tm{};
         GetTextMetricsW(dc, &tm);
         lineHeight_ = tm.tmHeight;

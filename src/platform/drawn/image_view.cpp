@@ -7,12 +7,17 @@ ImageView::ImageView(PartContainer& container, const ImageViewDesign& design)
 
 void ImageView::setPicture(PicturePtr picture) {
     picture_ = std::move(picture);
-    if (picture_ && !stretch_) {
-        const SIZE size = picture_->sizePixels();
-        move(left(), top(), static_cast<float>(size.cx), static_cast<float>(size.cy));
-    }
+    fitToPicture();
     invalidate();
 }
+
+void ImageView::fitToPicture() {
+    if (!picture_ || stretch_) return;
+    const SIZE size = picture_->sizePixels();
+    resize(static_cast<float>(size.cx), static_cast<float>(size.cy));
+}
+
+void ImageView::onDpiChanged() { fitToPicture(); }
 
 void ImageView::paint(HDC dc) const {
     if (!picture_) return;

@@ -22,7 +22,12 @@ public:
 
     void paint(HDC dc) const override;
 
+protected:
+    void onDpiChanged() override;
+
 private:
+    void fitToPicture();
+
     PicturePtr picture_;
     bool stretch_;
 };

@@ -62,14 +62,18 @@ void Label::fitToText() {
     RECT r{0, 0, wordWrap_ ? drawn.right - drawn.left : 0, 0};
     TEXTMETRICW tm{};
     {
-        Selected font(screen, font_.handle());
+        Selected font(screen, font_.handle(dpi()));
         DrawTextW(screen, text_.c_str(), static_cast<int>(text_.size()), &r, textFormat() | DT_CALCRECT);
         GetTextMetricsW(screen, &tm);
     }
     ReleaseDC(nullptr, screen);
     const float w = wordWrap_ ? width() : static_cast<float>(r.right - r.left);
     // An empty text still has the height of a line.
-    move(left(), top(), w, static_cast<float>(std::max<LONG>(r.bottom - r.top, tm.tmHeight)));
+    resize(w, static_cast<float>(std::max<LONG>(r.bottom - r.top, tm.tmHeight)));
+}
+
+void Label::onDpiChanged() {
+    if (autoSize_) fitToText();
 }
 
 void Label::paint(HDC dc) const {
@@ -78,7 +82,7 @@ void Label::paint(HDC dc) const {
         OwnedGdi brush(CreateSolidBrush(resolveColor(backColor_)));
         FillRect(dc, &r, asBrush(brush));
     }
-    Selected font(dc, font_.handle());
+    Selected font(dc, font_.handle(dpi()));
     SetBkMode(dc, TRANSPARENT);
     const int length = static_cast<int>(text_.size());
     const UINT format = textFormat();

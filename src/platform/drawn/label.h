@@ -46,6 +46,9 @@ public:
 
     void paint(HDC dc) const override;
 
+protected:
+    void onDpiChanged() override;
+
 private:
     UINT textFormat() const;
     void fitToText();

@@ -8,21 +8,18 @@
 namespace platform {
 namespace {
 
-// The place spans both ends and one pixel more for the pen, so a repaint covers the line.
-PixelEdges spanOf(const LineDesign& d) {
-    PixelEdges span = pixelEdgesOf(TwipsRect{std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::abs(d.x2 - d.x1),
-                                             std::abs(d.y2 - d.y1)});
-    span.right += 1;
-    span.bottom += 1;
-    return span;
+// The place spans both ends; one pixel more for the pen, so a repaint covers the line.
+TwipsRect spanOf(const LineDesign& d) {
+    return TwipsRect{std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::abs(d.x2 - d.x1), std::abs(d.y2 - d.y1)};
 }
+constexpr double kPenPixels = 1.0;
 
 bool risingOf(const LineDesign& d) { return (d.x2 - d.x1) * (d.y2 - d.y1) < 0; }
 
 }  // namespace
 
 Line::Line(PartContainer& container, const LineDesign& design)
-    : Lightweight(container, spanOf(design), design.visible),
+    : Lightweight(container, spanOf(design), design.visible, kPenPixels),
       borderColor_(design.borderColor),
       rising_(risingOf(design)) {}
 

@@ -64,7 +64,7 @@ PictureBox::~PictureBox() {
 }
 
 void PictureBox::create(HWND parent, const PictureBoxDesign& design) {
-    const RECT place = toPixels(design.place);
+    const RECT place = designPlace(parent, design.place);
     createOwn(kPictureBoxClass, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (design.visible ? WS_VISIBLE : 0), 0,
               parent, place);
     applyFrame();
@@ -176,7 +176,7 @@ void PictureBox::cls() {
 }
 
 void PictureBox::drawLine(HDC dc, const PrintedLine& line) {
-    Selected font(dc, font_.handle());
+    Selected font(dc, font_.handle(dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, line.color);
     TextOutW(dc, line.x, line.y, line.text.c_str(), static_cast<int>(line.text.size()));
@@ -188,11 +188,11 @@ void PictureBox::print(const std::wstring& text) {
         WindowDc dc(hwnd());
         drawLine(dc.get(), line);
         currentX_ = 0;
-        currentY_ += font_.lineHeight(dc.get());
+        currentY_ += font_.lineHeight(dc.get(), dpi());
         return;
     }
     currentX_ = 0;
-    currentY_ += font_.lineHeight(surface_->dc());
+    currentY_ += font_.lineHeight(surface_->dc(), dpi());
     if (asking_) {
         asked_.lines.push_back(std::move(line));
     } else {
@@ -262,6 +262,30 @@ void PictureBox::settleDrawing() {
     if (unshown_) invalidate();
 }
 
+// A kept drawing that its steps tell is drawn again at the new resolution: the same lines in the
+// fonts they were printed in, each below the one before at its new height. One drawn on directly
+// (a carrier's image) is pixels of its own and stays.
+void PictureBox::onDpiChanged() {
+    const bool told = surface_ && (asking_ || keptKnown_);
+    DrawingSteps steps = asking_ ? asked_ : kept_;
+    Control::onDpiChanged();
+    if (told) {
+        steps.width = scaleWidth();
+        steps.height = scaleHeight();
+        currentY_ = 0;
+        for (PrintedLine& line : steps.lines) {
+            line.y = currentY_;
+            currentY_ += Font(line.font).lineHeight(surface_->dc(), dpi());
+        }
+        asked_ = std::move(steps);
+        asking_ = true;
+        keptKnown_ = false;
+        drawingPending();
+    }
+    relayOutParts();
+    invalidate();
+}
+
 PicturePtr PictureBox::image() {
     if (!surface_) throw Error(L"У рисунка нет постоянного изображения.");
     drawAsked();
@@ -306,8 +330,8 @@ void PictureBox::ownMouse(MouseAction action, int button, WPARAM keys, POINT p) 
     if (!handler) return;
     short b = static_cast<short>(button);
     short s = static_cast<short>(shiftStateOf(keys));
-    float x = static_cast<float>(scalePixels_ ? p.x : pixelsToTwipsX(p.x));
-    float y = static_cast<float>(scalePixels_ ? p.y : pixelsToTwipsY(p.y));
+    float x = static_cast<float>(scalePixels_ ? p.x : pixelsToTwips(p.x, dpi()));
+    float y = static_cast<float>(scalePixels_ ? p.y : pixelsToTwips(p.y, dpi()));
     runEvent([&] { handler(b, s, x, y); });
 }
 

@@ -15,7 +15,6 @@
 #include "platform/runtime/part_container.h"
 #include "platform/runtime/tool_tip.h"
 #include "platform/win32/color.h"
-#include "platform/win32/geometry.h"
 
 #include <functional>
 #include <memory>
@@ -109,9 +108,11 @@ public:
     std::function<void(short& keyAscii)> onKeyPress;
 
     HWND partsWindow() const override { return hwnd(); }
+    Dpi partsDpi() const override { return dpi(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onDpiChanged() override;
     void showDrawingNow() override;
     void settleDrawing() override;
     void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) override;

@@ -25,6 +25,8 @@ public:
     bool mirroring() const { return source_ != nullptr; }
 
     HWND partsWindow() const override { return hwnd(); }
+    // It shows the box's pixels, so the box's parts at the box's resolution.
+    Dpi partsDpi() const override { return source_ ? source_->partsDpi() : dpi(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -14,7 +14,7 @@ constexpr UINT kCaptionFormat = DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX;
 Frame::Frame(HWND parent, const FrameDesign& design)
     : caption_(design.caption), font_(design.font), backColor_(design.backColor), foreColor_(design.foreColor) {
     createOwn(kFrameClass, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0),
-              WS_EX_CONTROLPARENT, parent, toPixels(design.place), caption_.c_str());
+              WS_EX_CONTROLPARENT, parent, designPlace(parent, design.place), caption_.c_str());
 }
 
 void Frame::setCaption(const std::wstring& text) {
@@ -29,7 +29,7 @@ void Frame::setCaption(const std::wstring& text) {
 SIZE Frame::captionExtent() const {
     if (caption_.empty()) return SIZE{0, 0};
     WindowDc dc(hwnd());
-    Selected font(dc.get(), font_.handle());
+    Selected font(dc.get(), font_.handle(dpi()));
     RECT r{0, 0, 0, 0};
     DrawTextW(dc.get(), caption_.c_str(), static_cast<int>(caption_.size()), &r, kCaptionFormat | DT_CALCRECT);
     return SIZE{r.right - r.left, r.bottom - r.top};
@@ -58,11 +58,17 @@ void Frame::paintBox(HDC dc) const {
         RECT gap{text.left - kCaptionPadding, text.top, text.right + kCaptionPadding, text.bottom};
         OwnedGdi brush(CreateSolidBrush(resolveColor(backColor_)));
         FillRect(dc, &gap, asBrush(brush));
-        Selected font(dc, font_.handle());
+        Selected font(dc, font_.handle(dpi()));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, resolveColor(foreColor_));
         DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text, kCaptionFormat);
     }
+}
+
+void Frame::onDpiChanged() {
+    Control::onDpiChanged();
+    relayOutParts();
+    invalidate();
 }
 
 LRESULT Frame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

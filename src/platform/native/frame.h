@@ -27,6 +27,7 @@ public:
     Frame(HWND parent, const FrameDesign& design);
 
     HWND partsWindow() const override { return hwnd(); }
+    Dpi partsDpi() const override { return dpi(); }
 
     const std::wstring& caption() const { return caption_; }
     void setCaption(const std::wstring& text);
@@ -38,6 +39,7 @@ public:
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onDpiChanged() override;
 
 private:
     SIZE captionExtent() const;

@@ -12,9 +12,9 @@ FontSpec defaultControlFont() { return FontSpec{L"MS Sans Serif", 8.25f, false, 
 NativeControl::NativeControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent,
                              const NativeDesign& design)
     : font_(design.font) {
-    createNative(className, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle, parent, toPixels(design.place),
-                 design.caption.c_str());
-    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.handle()), FALSE);
+    createNative(className, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, exStyle, parent,
+                 designPlace(parent, design.place), design.caption.c_str());
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.handle(dpi())), FALSE);
 }
 
 // The window goes first: it must not outlive the font it was given.
@@ -29,11 +29,21 @@ std::wstring NativeControl::caption() const {
 void NativeControl::setCaption(const std::wstring& text) { SetWindowTextW(hwnd(), text.c_str()); }
 
 void NativeControl::setFont(const FontSpec& spec) {
-    if (spec == font_.spec()) return;
+    if (spec != font_.spec()) replaceFont(spec);
+}
+
+void NativeControl::replaceFont(const FontSpec& spec) {
     Font next(spec);
-    HFONT handle = next.handle();  // made before anything changes: a font that cannot be made is refused
+    HFONT handle = next.handle(dpi());  // made before anything changes: a font that cannot be made is refused
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
     font_ = std::move(next);
+}
+
+// The control's font at the new resolution before its new place: a control may fit its
+// content to both.
+void NativeControl::onDpiChanged() {
+    replaceFont(font_.spec());
+    Control::onDpiChanged();
 }
 
 

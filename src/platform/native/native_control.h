@@ -39,7 +39,11 @@ protected:
     static bool onCommand(UINT message, WPARAM wParam, int code, const std::function<void()>& handler,
                           LRESULT& result);
 
+    void onDpiChanged() override;
+
 private:
+    void replaceFont(const FontSpec& spec);
+
     Font font_;
 };
 

@@ -10,7 +10,23 @@ RECT Control::place() const {
 }
 
 void Control::move(int left, int top, int width, int height) {
+    twips_.reset();
     SetWindowPos(hwnd(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::move(const TwipsRect& place) {
+    twips_ = place;
+    const RECT r = toPixels(place, dpi());
+    SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Control::designPlace(HWND parent, const TwipsRect& place) {
+    twips_ = place;
+    return toPixels(place, dpiOf(parent));
+}
+
+void Control::onDpiChanged() {
+    if (twips_) move(*twips_);
 }
 
 int Control::widthPixels() const { const RECT r = place(); return r.right - r.left; }

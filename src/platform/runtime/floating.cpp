@@ -1,6 +1,7 @@
 #include "platform/runtime/floating.h"
 
 #include "platform/runtime/form.h"
+#include "platform/win32/dpi.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,9 @@ FloatingPlace::FloatingPlace(Form& form, HWND anchor, Placement place)
 bool FloatingPlace::follow() {
     RECT anchor{};
     if (!GetWindowRect(anchor_, &anchor)) return false;
+    // The form is at the resolution of the window it floats over: one look a poll.
+    // (Laid out again, the form is placed again.)
+    if (const Dpi dpi = windowDpi(anchor_); dpi != form_.dpi()) form_.followDpi(dpi);
     if (!EqualRect(&anchor, &placedFor_)) {
         placedFor_ = anchor;
         RECT own{};
@@ -61,6 +65,11 @@ bool FloatingPlace::follow() {
         raise();
     }
     return true;
+}
+
+void FloatingPlace::placeAgain() {
+    placedFor_ = RECT{};
+    follow();
 }
 
 // Only the windows above the form are looked at: none, or a few, while it is in front.

@@ -3,10 +3,10 @@
 // window in another program's window may be drawn under that program's own content, a topmost
 // window over it shows. The form is topmost, and one that never takes activation (its design
 // says so): in front of everything, it must not take the keyboard either. It is placed from the
-// anchor's screen rectangle and placed anew whenever that changes. The anchor's own window may
-// come in front of it (a topmost taskbar does whenever it is activated): the form goes back
-// above. While the foreground window of another program covers the whole monitor the form is on
-// (a game, a video), the form lies beneath that window instead.
+// anchor's screen rectangle and placed anew whenever that changes, at the anchor's resolution.
+// The anchor's own window may come in front of it (a topmost taskbar does whenever it is
+// activated): the form goes back above. While the foreground window of another program covers
+// the whole monitor the form is on (a game, a video), the form lies beneath that window instead.
 #include <windows.h>
 
 #include <functional>
@@ -26,6 +26,8 @@ public:
     // when one of them changed, while the anchor's window is the foreground one, or while the
     // form lies beneath a full-screen window. False once the anchor is gone.
     bool follow();
+    // The form has a new size: it is placed again now.
+    void placeAgain();
 
 private:
     bool anchorAbove() const;

@@ -1,8 +1,8 @@
 #include "platform/runtime/form.h"
 
 #include "platform/runtime/control.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
-#include "platform/win32/screen.h"
 
 namespace platform {
 namespace {
@@ -57,25 +57,36 @@ Form::Form(FormDesign design) : design_(std::move(design)) {}
 
 Form::~Form() = default;
 
+// Placed first at the screen's resolution; the window's own, its monitor's, is known once it is
+// made, and the form is placed again at that before anything goes into it.
 void Form::load(std::function<void()> requestUnload) {
     requestUnload_ = std::move(requestUnload);
-    const DWORD style = styleOf(design_);
-    const DWORD exStyle = exStyleOf(design_);
-    RECT outer{0, 0, twipsToPixelsX(design_.clientWidth), twipsToPixelsY(design_.clientHeight)};
-    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    const int cx = outer.right - outer.left;
-    const int cy = outer.bottom - outer.top;
-    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-    if (design_.startUp == StartUpPosition::Manual) {
-        x = twipsToPixelsX(design_.left);
-        y = twipsToPixelsY(design_.top);
-    } else if (design_.startUp == StartUpPosition::CenterScreen) {
-        RECT work{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        x = work.left + (work.right - work.left - cx) / 2;
-        y = work.top + (work.bottom - work.top - cy) / 2;
+    Dpi dpi = systemDpi();
+    for (int pass = 0; pass < 2; ++pass) {
+        const SIZE size = outerSize(dpi);
+        int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+        if (design_.startUp == StartUpPosition::Manual) {
+            x = twipsToPixels(design_.left, dpi);
+            y = twipsToPixels(design_.top, dpi);
+        } else if (design_.startUp == StartUpPosition::CenterScreen) {
+            RECT work{};
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            x = work.left + (work.right - work.left - size.cx) / 2;
+            y = work.top + (work.bottom - work.top - size.cy) / 2;
+        }
+        if (!hwnd()) {
+            createOwn(kFormClass, styleOf(design_), exStyleOf(design_), nullptr,
+                      RECT{x, y, x + size.cx, y + size.cy}, design_.caption.c_str());
+        } else {
+            changeDpiOfTree(dpi);
+            const UINT keep = x == CW_USEDEFAULT ? SWP_NOMOVE : 0;
+            SetWindowPos(hwnd(), nullptr, x, y, size.cx, size.cy, keep | SWP_NOZORDER | SWP_NOACTIVATE);
+            fitClientToDesign(dpi);
+        }
+        const Dpi own = windowDpi(hwnd());
+        if (own == dpi) break;
+        dpi = own;
     }
-    createOwn(kFormClass, style, exStyle, nullptr, RECT{x, y, x + cx, y + cy}, design_.caption.c_str());
     createControls();
     lowerControlsThatLieBeneath(hwnd());
     layoutAligned();
@@ -120,7 +131,65 @@ void Form::floatOver(HWND anchor, FloatingPlace::Placement place) {
     floating_ = std::make_unique<FloatingPlace>(*this, anchor, std::move(place));
 }
 
-bool Form::followAnchor() { return !floating_ || floating_->follow(); }
+bool Form::followAnchor() {
+    if (floating_) return floating_->follow();
+    followHostDpi();
+    return true;
+}
+
+// Inside another program's window the form is at that window's resolution: one look a poll.
+void Form::followHostDpi() {
+    const HWND host = GetAncestor(hwnd(), GA_PARENT);
+    if (host && host != GetDesktopWindow()) followDpi(windowDpi(host));
+}
+
+void Form::followDpi(Dpi dpi) {
+    if (dpi != this->dpi()) layOutAt(dpi, nullptr);
+}
+
+SIZE Form::outerSize(Dpi dpi) const {
+    RECT outer{0, 0, twipsToPixels(design_.clientWidth, dpi), twipsToPixels(design_.clientHeight, dpi)};
+    adjustWindowRect(outer, styleOf(design_), exStyleOf(design_), dpi);
+    return SIZE{set_.width ? twipsToPixels(*set_.width, dpi) : outer.right - outer.left,
+                set_.height ? twipsToPixels(*set_.height, dpi) : outer.bottom - outer.top};
+}
+
+POINT Form::placeAtNewDpi(const RECT& suggested, SIZE) { return POINT{suggested.left, suggested.top}; }
+
+// The same layout as the first, at another resolution: what lies inside first, then the form's own
+// size, its place on the screen where the system or the form's rule puts it, inside another
+// program's window where Left and Top put it.
+void Form::layOutAt(Dpi dpi, const RECT* suggested) {
+    changeDpiOfTree(dpi);
+    relayOutParts();
+    const SIZE size = outerSize(dpi);
+    RECT r = windowRect();
+    POINT at{r.left, r.top};
+    if (suggested) {
+        at = placeAtNewDpi(*suggested, size);
+    } else if (!topLevel()) {
+        if (set_.left) at.x = twipsToPixels(*set_.left, dpi);
+        if (set_.top) at.y = twipsToPixels(*set_.top, dpi);
+    }
+    placeWindow(at.x, at.y, size.cx, size.cy);
+    fitClientToDesign(dpi);
+    layoutAligned();
+    if (floating_) floating_->placeAgain();
+    invalidate();
+}
+
+// The frame and title bar the system draws may differ from what it said they would take (Wine
+// draws them at the screen's resolution whatever the window's): the client area is what the
+// design gives.
+void Form::fitClientToDesign(Dpi dpi) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int dx = set_.width ? 0 : twipsToPixels(design_.clientWidth, dpi) - client.right;
+    const int dy = set_.height ? 0 : twipsToPixels(design_.clientHeight, dpi) - client.bottom;
+    if (dx == 0 && dy == 0) return;
+    const RECT r = windowRect();
+    placeWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy);
+}
 
 void Form::refresh() {
     // Only what the runtime drew or invalidated since: with nothing changed a refresh costs nothing.
@@ -130,7 +199,9 @@ void Form::refresh() {
 RECT Form::windowRect() const {
     RECT r{};
     GetWindowRect(hwnd(), &r);
-    if (HWND parent = GetParent(hwnd()); parent && (GetWindowLongW(hwnd(), GWL_STYLE) & WS_CHILD))
+    // Inside another window (the face put into a taskbar's stays a popup window) the place counts
+    // from that window's client area, as SetWindowPos takes it.
+    if (HWND parent = GetAncestor(hwnd(), GA_PARENT); parent && parent != GetDesktopWindow())
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
@@ -139,26 +210,35 @@ void Form::placeWindow(int x, int y, int cx, int cy) {
     SetWindowPos(hwnd(), nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int Form::left() const { return pixelsToTwipsX(windowRect().left); }
-int Form::top() const { return pixelsToTwipsY(windowRect().top); }
-int Form::width() const { const RECT r = windowRect(); return pixelsToTwipsX(r.right - r.left); }
-int Form::height() const { const RECT r = windowRect(); return pixelsToTwipsY(r.bottom - r.top); }
+// The twips last set while they still give the pixels the form has; else the pixels in twips.
+int Form::twipsOf(const std::optional<int>& set, int pixels) const {
+    return set && twipsToPixels(*set, dpi()) == pixels ? *set : pixelsToTwips(pixels, dpi());
+}
+
+int Form::left() const { return twipsOf(set_.left, windowRect().left); }
+int Form::top() const { return twipsOf(set_.top, windowRect().top); }
+int Form::width() const { const RECT r = windowRect(); return twipsOf(set_.width, r.right - r.left); }
+int Form::height() const { const RECT r = windowRect(); return twipsOf(set_.height, r.bottom - r.top); }
 
 void Form::setLeft(int twips) {
+    set_.left = twips;
     const RECT r = windowRect();
-    placeWindow(twipsToPixelsX(twips), r.top, r.right - r.left, r.bottom - r.top);
+    placeWindow(twipsToPixels(twips, dpi()), r.top, r.right - r.left, r.bottom - r.top);
 }
 void Form::setTop(int twips) {
+    set_.top = twips;
     const RECT r = windowRect();
-    placeWindow(r.left, twipsToPixelsY(twips), r.right - r.left, r.bottom - r.top);
+    placeWindow(r.left, twipsToPixels(twips, dpi()), r.right - r.left, r.bottom - r.top);
 }
 void Form::setWidth(int twips) {
+    set_.width = twips;
     const RECT r = windowRect();
-    placeWindow(r.left, r.top, twipsToPixelsX(twips), r.bottom - r.top);
+    placeWindow(r.left, r.top, twipsToPixels(twips, dpi()), r.bottom - r.top);
 }
 void Form::setHeight(int twips) {
+    set_.height = twips;
     const RECT r = windowRect();
-    placeWindow(r.left, r.top, r.right - r.left, twipsToPixelsY(twips));
+    placeWindow(r.left, r.top, r.right - r.left, twipsToPixels(twips, dpi()));
 }
 
 int Form::scaleWidthPixels() const { RECT r{}; GetClientRect(hwnd(), &r); return r.right; }
@@ -185,6 +265,22 @@ void Form::layoutAligned() {
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_NCCREATE:
+            scaleNonClientArea(hwnd());
+            break;
+        case kDpiChangedMessage: {
+            const Dpi dpi{LOWORD(wParam)};
+            const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
+            // A floating form has the resolution of the window it floats over, wherever it is.
+            runEvent([&] {
+                if (floating_) followAnchor();
+                else layOutAt(dpi, &suggested);
+            });
+            return 0;
+        }
+        case kDpiChangedAfterParentMessage:
+            runEvent([this] { followHostDpi(); });
+            break;
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers what it is asked to: a drawn part may have gone from there
         case WM_PAINT:

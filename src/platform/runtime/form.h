@@ -1,6 +1,11 @@
 #pragma once
 // Forms: top-level windows built from a design, loaded on first reference, one instance each.
 // A form holds drawn parts like a picture box, and gives its font to the controls it hosts.
+// Each form is at a resolution of its own: on the screen, its monitor's; inside a window of another
+// program, that window's; floating over one, that window's too. When it changes, the form lays
+// itself out again at the new one, as it was laid out first: its client size, controls, parts and
+// fonts from their twips and points, and its place from the twips of Left and Top inside another
+// program's window, from where the system puts it on the screen.
 #include "platform/drawing/font.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/floating.h"
@@ -11,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +65,7 @@ public:
     void unloadNow();
 
     HWND partsWindow() const override { return hwnd(); }
+    Dpi partsDpi() const override { return dpi(); }
     const FontSpec& font() const { return design_.font; }
     // The design it was built from.
     const FormDesign& builtFrom() const { return design_; }
@@ -77,11 +84,14 @@ public:
     // on (floating.h).
     void floatOver(HWND anchor, FloatingPlace::Placement place);
     bool floating() const { return floating_ != nullptr; }
-    // Follows the window it floats over; false when that is gone. A form that does not float
+    // Follows the window of another program it lives in or floats over: that window's resolution,
+    // and the place of the one it floats over; false when that is gone. A form that does not float
     // has lost nothing.
     bool followAnchor();
+    // Lays the form out again at another resolution; one on the screen stays where it is.
+    void followDpi(Dpi dpi);
 
-    // Position and outer size, twips.
+    // Position and outer size, twips: those last set, while the form is where they put it.
     int left() const;
     int top() const;
     int width() const;
@@ -110,14 +120,29 @@ protected:
     // or back from another program or a dialog, are no such change.
     virtual void onActivate() {}
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Where a form on the screen goes at a new resolution, its outer size there given: by default
+    // the corner of the rectangle the system suggests.
+    virtual POINT placeAtNewDpi(const RECT& suggested, SIZE size);
 
 private:
+    // What Left, Top, Width and Height were last set to.
+    struct TwipsSet {
+        std::optional<int> left, top, width, height;
+    };
+
     static void activated(HWND form);
     RECT windowRect() const;
     void placeWindow(int x, int y, int cx, int cy);
     void layoutAligned();
+    SIZE outerSize(Dpi dpi) const;
+    int twipsOf(const std::optional<int>& set, int pixels) const;
+    // `suggested`: the rectangle the system gave with a new resolution on the screen.
+    void layOutAt(Dpi dpi, const RECT* suggested);
+    void fitClientToDesign(Dpi dpi);
+    void followHostDpi();
 
     FormDesign design_;
+    TwipsSet set_;
     std::function<void()> requestUnload_;
     std::vector<HWND> alignedTop_;
     std::unique_ptr<FloatingPlace> floating_;

@@ -3,7 +3,6 @@
 #include "platform/runtime/part_container.h"
 #include "platform/runtime/window.h"
 #include "platform/win32/errors.h"
-#include "platform/win32/screen.h"
 
 #include <string>
 
@@ -14,25 +13,44 @@ void refuseNegative(const wchar_t* what, float value) {
     if (value < 0.0f) failInvalidValue(std::wstring(what) + L" = " + std::to_wstring(value));
 }
 
-}  // namespace
-
-PixelEdges pixelEdgesOf(const TwipsRect& place) {
-    return PixelEdges{twipsAsPixelsX(place.left), twipsAsPixelsY(place.top), twipsAsPixelsX(place.left + place.width),
-                      twipsAsPixelsY(place.top + place.height)};
+// A place in twips at a resolution, each edge exact.
+PixelEdges pixelEdgesOf(const TwipsRect& place, Dpi dpi) {
+    return PixelEdges{twipsAsPixels(place.left, dpi), twipsAsPixels(place.top, dpi),
+                      twipsAsPixels(place.left + place.width, dpi), twipsAsPixels(place.top + place.height, dpi)};
 }
 
-Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible)
-    : Lightweight(container, pixelEdgesOf(place), visible) {}
+}  // namespace
 
-Lightweight::Lightweight(PartContainer& container, const PixelEdges& place, bool visible)
-    : container_(container),
-      left_(place.left),
-      top_(place.top),
-      right_(place.right),
-      bottom_(place.bottom),
-      visible_(visible) {
+Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible)
+    : Lightweight(container, place, visible, 0.0) {}
+
+Lightweight::Lightweight(PartContainer& container, const TwipsRect& place, bool visible, double reach)
+    : container_(container), design_(place), reach_(reach), visible_(visible) {
+    const PixelEdges edges = designEdges(container_.partsDpi());
+    left_ = edges.left;
+    top_ = edges.top;
+    right_ = edges.right;
+    bottom_ = edges.bottom;
     container_.addLightweight(*this);
     invalidate();
+}
+
+PixelEdges Lightweight::designEdges(Dpi dpi) const {
+    PixelEdges edges = pixelEdgesOf(*design_, dpi);
+    edges.right += reach_;
+    edges.bottom += reach_;
+    return edges;
+}
+
+Dpi Lightweight::dpi() const { return container_.partsDpi(); }
+
+void Lightweight::relayOut(Dpi dpi) {
+    if (design_) place(designEdges(dpi));
+    onDpiChanged();
+}
+
+void Lightweight::resize(float width, float height) {
+    place(PixelEdges{left_, top_, left_ + width, top_ + height});
 }
 
 Lightweight::~Lightweight() {
@@ -41,22 +59,26 @@ Lightweight::~Lightweight() {
 }
 
 void Lightweight::move(float left, float top) {
+    design_.reset();
     place(PixelEdges{left, top, left + (right_ - left_), top + (bottom_ - top_)});
 }
 
 void Lightweight::move(float left, float top, float width, float height) {
     refuseNegative(L"Width", width);
     refuseNegative(L"Height", height);
+    design_.reset();
     place(PixelEdges{left, top, static_cast<double>(left) + width, static_cast<double>(top) + height});
 }
 
 void Lightweight::setWidth(float width) {
     refuseNegative(L"Width", width);
+    design_.reset();
     place(PixelEdges{left_, top_, left_ + width, bottom_});
 }
 
 void Lightweight::setHeight(float height) {
     refuseNegative(L"Height", height);
+    design_.reset();
     place(PixelEdges{left_, top_, right_, top_ + height});
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // Lightweight controls: drawn parts of a container (a form, a picture box or a frame) instead
 // of child windows of their own. Places are in the container's pixels and may be fractional; a
-// part covers the pixels between its edges, each taken to a pixel by the screen's rule
-// (win32/screen.h). Input parts also take the mouse (see PartContainer).
+// part covers the pixels between its edges, each taken to a pixel by the one rule
+// (win32/screen.h). A place its design gave in twips is kept until code moves the part: at a new
+// resolution of its container the part takes its pixels anew. Input parts also take the mouse
+// (see PartContainer).
 #include "platform/win32/geometry.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -21,8 +24,6 @@ struct PixelEdges {
     double right = 0;
     double bottom = 0;
 };
-// A place in twips, each edge exact.
-PixelEdges pixelEdgesOf(const TwipsRect& place);
 
 class Lightweight {
 public:
@@ -51,16 +52,28 @@ public:
     virtual void paint(HDC dc) const = 0;
     virtual InputLightweight* input() { return nullptr; }
 
-protected:
-    Lightweight(PartContainer& container, const PixelEdges& place, bool visible);
+    // The container's resolution changed: the part takes its pixels at the new one.
+    void relayOut(Dpi dpi);
 
+protected:
+    // A place in twips whose right and bottom edges reach `reach` pixels further (a line's pen).
+    Lightweight(PartContainer& container, const TwipsRect& place, bool visible, double reach);
+
+    Dpi dpi() const;
     // Repaints the part where it is now.
     void invalidate() const;
+    // A size of the part's own (its content's), in pixels: where its design put it, it stays.
+    void resize(float width, float height);
+    // After relayOut: what the part sizes to its content it sizes again.
+    virtual void onDpiChanged() {}
 
 private:
     void place(const PixelEdges& edges);
+    PixelEdges designEdges(Dpi dpi) const;
 
     PartContainer& container_;
+    std::optional<TwipsRect> design_;
+    double reach_;
     double left_;
     double top_;
     double right_;

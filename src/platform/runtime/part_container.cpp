@@ -24,6 +24,10 @@ void PartContainer::removeLightweight(Lightweight& part) {
     if (pressedPart_ == part.input()) pressedPart_ = nullptr;
 }
 
+void PartContainer::relayOutParts() {
+    for (Lightweight* part : parts_) part->relayOut(partsDpi());
+}
+
 void PartContainer::paintParts(HDC dc) const {
     for (const Lightweight* part : parts_)
         if (part->visible()) ignoreFailure([&] { part->paint(dc); });  // a part that cannot draw is left out
@@ -54,7 +58,7 @@ void PartContainer::endPress() {
     pressedPart_ = nullptr;
 }
 
-// A part's events count from its own corner, in twips back from the pixels by the screen's rule.
+// A part's events count from its own corner, in twips back from the pixels at the window's resolution.
 void PartContainer::partMouse(InputLightweight& part, MouseAction action, int button, WPARAM keys, POINT p) {
     const auto& handler = action == MouseAction::Down ? part.onMouseDown
                           : action == MouseAction::Move ? part.onMouseMove
@@ -63,8 +67,8 @@ void PartContainer::partMouse(InputLightweight& part, MouseAction action, int bu
     short b = static_cast<short>(button);
     short s = static_cast<short>(shiftStateOf(keys));
     const RECT corner = part.bounds();
-    float x = static_cast<float>(pixelsToTwipsX(p.x - corner.left));
-    float y = static_cast<float>(pixelsToTwipsY(p.y - corner.top));
+    float x = static_cast<float>(pixelsToTwips(p.x - corner.left, partsDpi()));
+    float y = static_cast<float>(pixelsToTwips(p.y - corner.top, partsDpi()));
     runEvent([&] { handler(b, s, x, y); });
 }
 

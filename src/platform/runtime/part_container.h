@@ -4,6 +4,7 @@
 // the mouse to the topmost visible, enabled input part under the pointer, and keeps a part from
 // a left press until the release. Forms, picture boxes and frames are such containers.
 #include "platform/win32/color.h"
+#include "platform/win32/screen.h"
 
 #include <windows.h>
 
@@ -19,8 +20,9 @@ class PartContainer {
 public:
     virtual ~PartContainer() = default;
 
-    // The window the parts are drawn on.
+    // The window the parts are drawn on, and the resolution of its pixels.
     virtual HWND partsWindow() const = 0;
+    virtual Dpi partsDpi() const = 0;
 
     // Parts register themselves while they live.
     void addLightweight(Lightweight& part);
@@ -30,6 +32,8 @@ protected:
     enum class MouseAction { Down, Move, Up };
 
     void paintParts(HDC dc) const;
+    // The window's resolution changed: every part takes its pixels at the new one.
+    void relayOutParts();
     // Answers WM_PAINT for a window without a drawing of its own: what it asks for filled with
     // the back colour, then `beneath` (what lies under the parts), then the parts.
     void paintOnBackColor(Color backColor, const std::function<void(HDC)>& beneath = {}) const;

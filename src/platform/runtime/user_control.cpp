@@ -13,7 +13,8 @@ UserControl::UserControl(Color backColor) : backColor_(backColor) {}
 
 void UserControl::create(HWND parent, const TwipsRect& place, UserControlSite site) {
     site_ = std::move(site);
-    createOwn(kUserControlClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent, toPixels(place));
+    createOwn(kUserControlClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, parent,
+              designPlace(parent, place));
     createConstituents();
     onInitialize();
     if (site_.stored)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/app.h"
 #include "platform/runtime/timer.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/program.h"
 
@@ -79,6 +80,11 @@ Window* Window::fromHandle(HWND hwnd) {
     return static_cast<Window*>(GetPropW(hwnd, kObjectProperty));
 }
 
+Dpi Window::dpiOf(HWND hwnd) {
+    if (const Window* w = fromHandle(hwnd)) return w->dpi();
+    return hwnd ? windowDpi(hwnd) : systemDpi();
+}
+
 void Window::attach(HWND hwnd) {
     SetPropW(hwnd, kObjectProperty, this);
 }
@@ -86,6 +92,7 @@ void Window::attach(HWND hwnd) {
 void Window::createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
                        const wchar_t* text, HCURSOR cursor, UINT classStyle) {
     registerOnce(className, ownProcedure, cursor, classStyle);
+    dpi_ = dpiOf(parent);
     HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
                                 programInstance(), this);
@@ -95,6 +102,7 @@ void Window::createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWN
 
 void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
                           const wchar_t* text) {
+    dpi_ = dpiOf(parent);
     HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
                                 programInstance(), nullptr);
@@ -159,6 +167,17 @@ void Window::visibilityChangedBelow() {
     EnumChildWindows(hwnd(), collectChild, reinterpret_cast<LPARAM>(&below));
     for (HWND child : below)
         if (Window* w = fromHandle(child)) w->onVisibilityChanged();
+}
+
+void Window::changeDpiOfTree(Dpi dpi) {
+    std::vector<HWND> below;
+    EnumChildWindows(hwnd(), collectChild, reinterpret_cast<LPARAM>(&below));
+    // All first: a window laying itself out may measure the windows inside it.
+    dpi_ = dpi;
+    for (HWND child : below)
+        if (Window* w = fromHandle(child)) w->dpi_ = dpi;
+    for (HWND child : below)
+        if (Window* w = fromHandle(child)) w->onDpiChanged();
 }
 
 LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

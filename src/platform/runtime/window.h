@@ -3,8 +3,10 @@
 // in the window's own bytes at WM_NCCREATE, or attached to a native control), forwards the
 // messages it gets back from its parent (WM_COMMAND, scrolling, colouring), delivers the ticks
 // of the timers it owns, and clears the link at WM_NCDESTROY. It also keeps which windows have
-// drawing that is not on the screen yet, so a form's refresh shows just that.
+// drawing that is not on the screen yet, so a form's refresh shows just that. Each window has
+// the resolution its pixels are at: a child its parent's, a form its own (form.h).
 #include "platform/win32/handles.h"
+#include "platform/win32/screen.h"
 
 #include <map>
 #include <string>
@@ -25,6 +27,11 @@ public:
 
     // The wrapper of a window the runtime made, or null.
     static Window* fromHandle(HWND hwnd);
+
+    // The resolution the window's pixels are at.
+    Dpi dpi() const { return dpi_; }
+    // The same of any window: a runtime window's own, the system's word on any other's.
+    static Dpi dpiOf(HWND hwnd);
 
     // Timers whose ticks this window's procedure delivers.
     void addTimer(Timer& timer);
@@ -62,6 +69,11 @@ protected:
 
     // This window or one of its ancestors was shown or hidden.
     virtual void onVisibilityChanged() {}
+    // Puts this window and every runtime window inside it at another resolution; then each of the
+    // windows inside, parents before children, lays itself out again at it.
+    void changeDpiOfTree(Dpi dpi);
+    // The window's resolution changed: what it made for the old one it makes anew.
+    virtual void onDpiChanged() {}
     // Tells the runtime's windows inside this one: a child gets no message when its parent is
     // shown or hidden.
     void visibilityChangedBelow();
@@ -73,6 +85,7 @@ private:
     void attach(HWND hwnd);
 
     OwnedWindow hwnd_;
+    Dpi dpi_;
     bool native_ = false;
     bool pending_ = false;
     bool invalidated_ = false;

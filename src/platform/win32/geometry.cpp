@@ -1,13 +1,11 @@
 #include "platform/win32/geometry.h"
 
-#include "platform/win32/screen.h"
-
 namespace platform {
 
 // Edge by edge: a place that ends where another begins ends on the pixel where that one begins.
-RECT toPixels(const TwipsRect& place) {
-    return RECT{twipsToPixelsX(place.left), twipsToPixelsY(place.top), twipsToPixelsX(place.left + place.width),
-                twipsToPixelsY(place.top + place.height)};
+RECT toPixels(const TwipsRect& place, Dpi dpi) {
+    return RECT{twipsToPixels(place.left, dpi), twipsToPixels(place.top, dpi),
+                twipsToPixels(place.left + place.width, dpi), twipsToPixels(place.top + place.height, dpi)};
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // Places of forms and controls, in twips as designs give them.
+#include "platform/win32/screen.h"
+
 #include <windows.h>
 
 namespace platform {
@@ -11,7 +13,7 @@ struct TwipsRect {
     int height = 0;
 };
 
-// The place in pixels by the screen's rule (screen.h).
-RECT toPixels(const TwipsRect& place);
+// The place in pixels at a resolution, by the one rule (screen.h).
+RECT toPixels(const TwipsRect& place, Dpi dpi);
 
 }  // namespace platform

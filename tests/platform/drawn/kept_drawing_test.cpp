@@ -4,6 +4,7 @@
 #include "platform/drawn/picture_box.h"
 #include "platform/runtime/form.h"
 #include "support/windows.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ public:
         y_ = 0;
     }
     void print(const wchar_t* text, float size, COLORREF color) {
-        platform::OwnedGdi font = platform::createFont(fontOf(size));
+        platform::OwnedGdi font = platform::createFont(fontOf(size), testing_support::runDpi());
         platform::Selected into(surface_.dc(), font.get());
         SetBkMode(surface_.dc(), TRANSPARENT);
         SetTextColor(surface_.dc(), color);

@@ -26,14 +26,12 @@ platform::TwipsRect leftHalf() { return twipsPlace(0, 0, 50, 20); }
 platform::TwipsRect overlap() { return twipsPlace(25, 0, 50, 20); }
 
 // Pixels as the recorded events show them: whole twips.
-std::string eventTwipsX(int pixels) {
-    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelX()));
-}
-std::string eventTwipsY(int pixels) {
-    return std::to_string(static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixelY()));
+std::string eventTwips(int pixels) {
+    return std::to_string(
+        static_cast<int>(static_cast<float>(pixels) * platform::twipsPerPixel(testing_support::runDpi())));
 }
 std::string down(const char* part, int button, int x, int y) {
-    return std::string(part) + " down " + std::to_string(button) + " " + eventTwipsX(x) + "," + eventTwipsY(y);
+    return std::string(part) + " down " + std::to_string(button) + " " + eventTwips(x) + "," + eventTwips(y);
 }
 
 platform::FormDesign hostDesign() {
@@ -41,8 +39,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = platform::pixelsToTwipsX(200);
-    d.top = platform::pixelsToTwipsY(200);
+    d.left = platform::pixelsToTwips(200, testing_support::runDpi());
+    d.top = platform::pixelsToTwips(200, testing_support::runDpi());
     return d;
 }
 
@@ -113,7 +111,7 @@ TEST_F(Lightweights, TheTopmostInputPartUnderThePointerGetsTheMouse) {
     send(WM_RBUTTONDOWN, MK_RBUTTON, 90, 5);
     EXPECT_EQ(got, (std::vector<std::string>{down("B", 2, 5, 5), down("A", 2, 10, 5)}))
         << "twips from the part's corner; the shape on top takes nothing";
-    EXPECT_EQ(own, (std::vector<std::string>{"box " + eventTwipsX(90)}))
+    EXPECT_EQ(own, (std::vector<std::string>{"box " + eventTwips(90)}))
         << "outside every part: the box's own event";
 
     got.clear();
@@ -132,7 +130,7 @@ TEST_F(Lightweights, ALeftPressKeepsThePartUntilTheRelease) {
     send(WM_MOUSEMOVE, MK_LBUTTON, 80, 5);
     send(WM_LBUTTONUP, 0, 80, 5);
     send(WM_MOUSEMOVE, 0, 80, 5);
-    EXPECT_EQ(got, (std::vector<std::string>{down("A", 1, 10, 5), "A move " + eventTwipsX(80)}))
+    EXPECT_EQ(got, (std::vector<std::string>{down("A", 1, 10, 5), "A move " + eventTwips(80)}))
         << "released outside it: no click";
     got.clear();
     send(WM_LBUTTONDOWN, MK_LBUTTON, 10, 5);
@@ -144,7 +142,7 @@ TEST_F(Lightweights, AnAutoSizedLabelTakesTheSizeOfItsText) {
     platform::LabelDesign d = labelAt({}, L"Опции");
     d.autoSize = true;
     platform::Label l(*box, d);
-    platform::OwnedGdi font = platform::createFont(l.font());
+    platform::OwnedGdi font = platform::createFont(l.font(), testing_support::runDpi());
     HDC screen = GetDC(nullptr);
     SIZE size{};
     TEXTMETRICW tm{};

@@ -16,8 +16,10 @@ namespace {
 class BoxHost : public platform::Form {
 public:
     BoxHost()
-        : Form(testing_support::borderlessHost(platform::pixelsToTwipsX(100), platform::pixelsToTwipsY(100),
-                                               platform::pixelsToTwipsX(200), platform::pixelsToTwipsY(100))) {}
+        : Form(testing_support::borderlessHost(platform::pixelsToTwips(100, testing_support::runDpi()),
+                                               platform::pixelsToTwips(100, testing_support::runDpi()),
+                                               platform::pixelsToTwips(200, testing_support::runDpi()),
+                                               platform::pixelsToTwips(100, testing_support::runDpi()))) {}
     std::unique_ptr<platform::PictureBox> box;
 
 protected:

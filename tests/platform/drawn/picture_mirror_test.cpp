@@ -26,8 +26,8 @@ constexpr unsigned kBound = 2000;
 class BoxForm : public platform::Form {
 public:
     BoxForm(int left, int top)
-        : Form(testing_support::borderlessHost(platform::pixelsToTwipsX(left), platform::pixelsToTwipsY(top),
-                                               platform::pixelsToTwipsX(120), platform::pixelsToTwipsY(40))) {
+        : Form(testing_support::borderlessHost(testing_support::twipsOf(left), testing_support::twipsOf(top),
+                                               testing_support::twipsOf(120), testing_support::twipsOf(40))) {
         load({});
     }
     std::unique_ptr<platform::PictureBox> box;
@@ -55,8 +55,8 @@ protected:
     void SetUp() override {
         source.show();
         mirror.emplace(source, *source.box);
-        mirror->setLeft(platform::pixelsToTwipsX(300));
-        mirror->setTop(platform::pixelsToTwipsY(100));
+        mirror->setLeft(testing_support::twipsOf(300));
+        mirror->setTop(testing_support::twipsOf(100));
         mirror->setWidth(source.width());
         mirror->setHeight(source.height());
         mirror->show();
@@ -145,8 +145,8 @@ TEST_F(PictureMirrors, PassTheirMouseToTheBoxsEvents) {
     ASSERT_TRUE(pumpUntil([&] { return downs == 1; }, kBound)) << "the right press comes to the box";
     EXPECT_EQ(button, platform::kRightButton);
     // As the box would have had it at that point of its own, inside its frame.
-    EXPECT_EQ(x, static_cast<float>(platform::pixelsToTwipsX(30)));
-    EXPECT_EQ(y, static_cast<float>(platform::pixelsToTwipsY(10)));
+    EXPECT_EQ(x, static_cast<float>(testing_support::twipsOf(30)));
+    EXPECT_EQ(y, static_cast<float>(testing_support::twipsOf(10)));
 }
 
 TEST_F(PictureMirrors, OutliveTheirBoxShowingNothingMore) {

@@ -7,7 +7,7 @@
 #include "platform/native/frame.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/form.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ constexpr platform::TwipsRect kOuterFramePlace{1500, 0, 3000, 2250};
 constexpr platform::TwipsRect kInnerFramePlace{300, 600, 2400, 1500};
 constexpr platform::TwipsRect kBoxPlace{0, 1500, 1500, 750};
 
-int px(int twips) { return platform::twipsToPixelsX(twips); }
-int py(int twips) { return platform::twipsToPixelsY(twips); }
+int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
+int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 
 platform::FormDesign hostDesign() {
     platform::FormDesign d = testing_support::borderlessHost(1500, 1500, 4500, 2250);
@@ -150,8 +150,9 @@ TEST_F(Containers, EveryContainerDrawsItsPartsAndGivesThemTheMouse) {
             SendMessageW(c.window, WM_LBUTTONDOWN, MK_LBUTTON, inside);
             SendMessageW(c.window, WM_LBUTTONUP, 0, inside);
             SendMessageW(c.window, WM_RBUTTONDOWN, MK_RBUTTON, outside);
-            const std::string twoPixels = std::to_string(static_cast<int>(2 * platform::twipsPerPixelX() + 0.5f)) + "," +
-                                          std::to_string(static_cast<int>(2 * platform::twipsPerPixelY() + 0.5f));
+            const std::string twoPixels =
+                std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f)) + "," +
+                std::to_string(static_cast<int>(2 * platform::twipsPerPixel(testing_support::runDpi()) + 0.5f));
             EXPECT_EQ(got, (std::vector<std::string>{"down 1 " + twoPixels, "click"})) << "two pixels in";
             parts.clear();
             ASSERT_TRUE(showsSoon(c.window, left + 3, top + 3, kWhite));

@@ -1,6 +1,6 @@
 // Which form is active, and when a form's Activate runs: the clock stops and starts on it.
 #include "platform/runtime/form.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,11 @@ protected:
 
 private:
     static platform::FormDesign design(int left, bool takesActivation) {
-        platform::FormDesign d = testing_support::borderlessHost(platform::pixelsToTwipsX(left),
-                                                                 platform::pixelsToTwipsY(200),
-                                                                 platform::pixelsToTwipsX(120),
-                                                                 platform::pixelsToTwipsY(60));
+        platform::FormDesign d =
+            testing_support::borderlessHost(platform::pixelsToTwips(left, testing_support::runDpi()),
+                                            platform::pixelsToTwips(200, testing_support::runDpi()),
+                                            platform::pixelsToTwips(120, testing_support::runDpi()),
+                                            platform::pixelsToTwips(60, testing_support::runDpi()));
         d.takesActivation = takesActivation;
         return d;
     }

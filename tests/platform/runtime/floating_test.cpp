@@ -1,7 +1,7 @@
 // A form floating over a window of a stand-in taskbar that draws its own clock.
 #include "platform/runtime/floating.h"
 #include "platform/runtime/form.h"
-#include "platform/win32/screen.h"
+#include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,10 @@ public:
 
 private:
     static platform::FormDesign design() {
-        auto d = testing_support::borderlessHost(platform::pixelsToTwipsX(100), platform::pixelsToTwipsY(100),
-                                                 platform::pixelsToTwipsX(kSize.cx), platform::pixelsToTwipsY(kSize.cy));
+        auto d = testing_support::borderlessHost(platform::pixelsToTwips(100, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(100, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(kSize.cx, testing_support::runDpi()),
+                                                 platform::pixelsToTwips(kSize.cy, testing_support::runDpi()));
         d.takesActivation = false;
         return d;
     }

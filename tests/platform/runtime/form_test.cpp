@@ -2,6 +2,7 @@
 #include "platform/runtime/app.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/screen.h"
 #include "support/twips.h"
 #include "support/windows.h"
@@ -26,11 +27,11 @@ protected:
     static platform::FormDesign design() {
         platform::FormDesign d;
         d.caption = L"Sample";
-        d.clientWidth = platform::pixelsToTwipsX(200);
-        d.clientHeight = platform::pixelsToTwipsY(100);
+        d.clientWidth = platform::pixelsToTwips(200, testing_support::runDpi());
+        d.clientHeight = platform::pixelsToTwips(100, testing_support::runDpi());
         d.startUp = platform::StartUpPosition::Manual;
-        d.left = platform::pixelsToTwipsX(100);
-        d.top = platform::pixelsToTwipsY(100);
+        d.left = platform::pixelsToTwips(100, testing_support::runDpi());
+        d.top = platform::pixelsToTwips(100, testing_support::runDpi());
         return d;
     }
     void createControls() override {
@@ -76,22 +77,23 @@ TEST_F(Forms, FirstReferenceLoadsHiddenAndRunsTheLoadHandlerToTheEnd) {
 
 TEST_F(Forms, DesignPlacesAreTwipsAtTheScreensResolution) {
     const float expected = 1440.0f / static_cast<float>(testing_support::dpiOfThisRun());
-    EXPECT_FLOAT_EQ(platform::twipsPerPixelX(), expected) << "at " << testing_support::dpiOfThisRun() << " dpi";
-    EXPECT_FLOAT_EQ(platform::twipsPerPixelY(), expected);
+    EXPECT_FLOAT_EQ(platform::twipsPerPixel(platform::systemDpi()), expected)
+        << "at " << testing_support::dpiOfThisRun() << " dpi";
     SampleForm& form = sample();
+    EXPECT_EQ(form.dpi().dotsPerInch, testing_support::dpiOfThisRun()) << "its monitor's, Wine's one for every window";
     EXPECT_EQ(form.scaleWidthPixels(), 200);
     EXPECT_EQ(form.scaleHeightPixels(), 100);
     EXPECT_EQ(form.box->widthPixels(), 200) << "aligned to the top, it spans the form";
     EXPECT_EQ(form.box->heightPixels(), 20);
-    form.setWidth(form.width() + platform::pixelsToTwipsX(40));
+    form.setWidth(form.width() + platform::pixelsToTwips(40, testing_support::runDpi()));
     EXPECT_EQ(form.box->widthPixels(), 240) << "and follows a change of width";
-    form.setLeft(platform::pixelsToTwipsX(200));
-    form.setTop(platform::pixelsToTwipsY(30));
+    form.setLeft(platform::pixelsToTwips(200, testing_support::runDpi()));
+    form.setTop(platform::pixelsToTwips(30, testing_support::runDpi()));
     RECT r{};
     GetWindowRect(form.hwnd(), &r);
     EXPECT_EQ(r.left, 200);
     EXPECT_EQ(r.top, 30);
-    EXPECT_EQ(form.left(), platform::pixelsToTwipsX(200));
+    EXPECT_EQ(form.left(), platform::pixelsToTwips(200, testing_support::runDpi()));
 }
 
 TEST_F(Forms, HideKeepsEverythingAndUnloadStartsAfresh) {
@@ -175,8 +177,9 @@ TEST_P(FormBorders, DesignGivesTheWindowItsFrameAndTitleBar) {
     d.caption = c.caption;
     d.controlBox = c.controlBox;
     d.minButton = d.maxButton = c.minMax;
-    d.clientWidth = platform::pixelsToTwipsX(300);  // wider than the smallest window with a title bar
-    d.clientHeight = platform::pixelsToTwipsY(100);
+    d.clientWidth =
+        platform::pixelsToTwips(300, testing_support::runDpi());  // wider than the smallest window with a title bar
+    d.clientHeight = platform::pixelsToTwips(100, testing_support::runDpi());
     platform::Form form(d);
     form.load(nullptr);
     const auto style = static_cast<DWORD>(GetWindowLongW(form.hwnd(), GWL_STYLE));

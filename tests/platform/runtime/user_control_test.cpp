@@ -56,8 +56,8 @@ platform::FormDesign hostDesign() {
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
     d.startUp = platform::StartUpPosition::Manual;
-    d.left = platform::pixelsToTwipsX(100);
-    d.top = platform::pixelsToTwipsY(100);
+    d.left = platform::pixelsToTwips(100, testing_support::runDpi());
+    d.top = platform::pixelsToTwips(100, testing_support::runDpi());
     return d;
 }
 

@@ -1,4 +1,4 @@
-// The one rule from twips to pixels, at the resolution of this run.
+// The one rule from twips to pixels, at each resolution whatever this run's.
 #include "platform/win32/geometry.h"
 #include "platform/win32/screen.h"
 #include "support/twips.h"
@@ -9,8 +9,6 @@
 
 namespace {
 
-using testing_support::dpiOfThisRun;
-
 TEST(Screen, APlaceGoesToTheNearestPixelAndAHalfToTheNext) {
     struct Case {
         int dpi;
@@ -18,19 +16,15 @@ TEST(Screen, APlaceGoesToTheNearestPixelAndAHalfToTheNext) {
         int pixel;
     };
     // 15 twips a pixel at 96 dpi (no whole twips on a half), 12 at 120, 10 at 144.
-    const std::vector<Case> cases{{96, 0, 0},     {96, 7, 0},     {96, 8, 1},     {96, 150, 10},  {96, -7, 0},
-                                  {96, -8, -1},   {120, 5, 0},    {120, 6, 1},    {120, 18, 2},   {120, 150, 13},
-                                  {120, 450, 38}, {120, -6, 0},   {120, -18, -1}, {144, 4, 0},    {144, 5, 1},
+    const std::vector<Case> cases{{96, 0, 0},     {96, 7, 0},     {96, 8, 1},     {96, 150, 10}, {96, -7, 0},
+                                  {96, -8, -1},   {120, 5, 0},    {120, 6, 1},    {120, 18, 2},  {120, 150, 13},
+                                  {120, 450, 38}, {120, -6, 0},   {120, -18, -1}, {144, 4, 0},   {144, 5, 1},
                                   {144, 15, 2},   {144, 255, 26}, {144, -5, 0},   {144, -15, -1}};
-    int checked = 0;
     for (const Case& c : cases) {
-        if (c.dpi != dpiOfThisRun()) continue;
-        ++checked;
-        EXPECT_EQ(platform::twipsToPixelsX(c.twips), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
-        EXPECT_EQ(platform::twipsToPixelsY(c.twips), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
-        EXPECT_EQ(platform::nearestPixel(platform::twipsAsPixelsX(c.twips)), c.pixel) << "the drawn parts' way";
+        const platform::Dpi dpi{c.dpi};
+        EXPECT_EQ(platform::twipsToPixels(c.twips, dpi), c.pixel) << c.twips << " twips at " << c.dpi << " dpi";
+        EXPECT_EQ(platform::nearestPixel(platform::twipsAsPixels(c.twips, dpi)), c.pixel) << "the drawn parts' way";
     }
-    if (checked == 0) GTEST_SKIP() << "no cases for " << dpiOfThisRun() << " dpi";
 }
 
 TEST(Screen, ARectangleGoesEdgeByEdgeSoThatWhatMeetsInTwipsMeetsInPixels) {
@@ -43,28 +37,41 @@ TEST(Screen, ARectangleGoesEdgeByEdgeSoThatWhatMeetsInTwipsMeetsInPixels) {
                                   {120, {150, 150, 450, 300}, {13, 13, 50, 38}},
                                   {120, {90, 30, 456, 276}, {8, 3, 46, 26}},
                                   {144, {255, 255, 255, 255}, {26, 26, 51, 51}}};
-    int checked = 0;
     for (const Case& c : cases) {
-        if (c.dpi != dpiOfThisRun()) continue;
-        ++checked;
-        const RECT r = platform::toPixels(c.place);
+        const platform::Dpi dpi{c.dpi};
+        const RECT r = platform::toPixels(c.place, dpi);
         EXPECT_EQ(r.left, c.pixels.left);
         EXPECT_EQ(r.top, c.pixels.top);
         EXPECT_EQ(r.right, c.pixels.right);
         EXPECT_EQ(r.bottom, c.pixels.bottom);
-        const RECT next = platform::toPixels({c.place.left + c.place.width, c.place.top + c.place.height, 90, 90});
+        const RECT next = platform::toPixels({c.place.left + c.place.width, c.place.top + c.place.height, 90, 90}, dpi);
         EXPECT_EQ(next.left, r.right) << "the place beside it starts where it ends";
         EXPECT_EQ(next.top, r.bottom);
     }
-    if (checked == 0) GTEST_SKIP() << "no cases for " << dpiOfThisRun() << " dpi";
 }
 
 TEST(Screen, APixelGoesBackToTwipsThatTheRuleTakesToThatPixel) {
-    for (int p = -40; p <= 40; ++p) {
-        EXPECT_EQ(platform::twipsToPixelsX(platform::pixelsToTwipsX(p)), p);
-        EXPECT_EQ(platform::twipsToPixelsY(platform::pixelsToTwipsY(p)), p);
-        EXPECT_EQ(platform::pixelsToTwipsX(p), p * 1440 / dpiOfThisRun()) << "a whole number of twips a pixel";
+    for (const int dpi : {96, 120, 144, 168}) {
+        for (int p = -40; p <= 40; ++p) {
+            EXPECT_EQ(platform::twipsToPixels(platform::pixelsToTwips(p, platform::Dpi{dpi}), platform::Dpi{dpi}), p)
+                << p << " pixels at " << dpi << " dpi";
+            if (1440 % dpi == 0) {
+                EXPECT_EQ(platform::pixelsToTwips(p, platform::Dpi{dpi}), p * 1440 / dpi)
+                    << "a whole number of twips a pixel";
+            }
+        }
     }
+}
+
+TEST(Screen, APointSizeIsAHeightInPixelsAtEachResolution) {
+    struct Case {
+        float points;
+        int dpi;
+        int pixels;
+    };
+    for (const Case& c : {Case{8.25f, 96, 11}, Case{8.25f, 120, 14}, Case{8.25f, 144, 17}, Case{12.0f, 96, 16},
+                          Case{12.0f, 120, 20}, Case{32.25f, 144, 65}, Case{9.75f, 120, 16}})
+        EXPECT_EQ(platform::pointsToPixels(c.points, platform::Dpi{c.dpi}), c.pixels) << c.points << " pt at " << c.dpi;
 }
 
 }  // namespace
