@@ -151,8 +151,9 @@ void FrmMenu::placeAtPointer() {
     platform::win::GetCursorPos(pointer);
     const int width = scaleWidthPixels();
     const int height = scaleHeightPixels();
-    const POINT origin = menuOrigin(pointer, width, height);
-    platform::win::SetWindowPos(hwnd(), HWND_TOP, origin.x, origin.y, width, height, SWP_NOSIZE);
+    const MenuPlace place = menuPlace(pointer, width, height, platform::win::monitorRectAt(pointer));
+    below_ = place.below;
+    platform::win::SetWindowPos(hwnd(), HWND_TOP, place.origin.x, place.origin.y, width, height, SWP_NOSIZE);
 }
 
 void FrmMenu::showToday() { lblDate->setText(platform::dateText()); }
@@ -164,7 +165,7 @@ void FrmMenu::tmr_Timer() {
     POINT pointer{};
     platform::win::GetWindowRect(hwnd(), r);
     platform::win::GetCursorPos(pointer);
-    if (pointerLeftMenu(r, pointer)) frmMenu.unload();
+    if (pointerLeftMenu(r, pointer, below_)) frmMenu.unload();
 }
 
 void FrmMenu::tmrDate_Timer() { showToday(); }
