@@ -61,7 +61,6 @@ void TaskbarProcess::run(const std::wstring& arguments, TaskbarTree tree) {
     process_.start(L"\"" + platform::appFolder() + L"\\stand_in_taskbar.exe\"" + arguments);
     pumpUntil([&] {
         tray = windowOf(process_, L"Shell_TrayWnd");
-        start = tray ? FindWindowExW(tray, nullptr, L"Start", nullptr) : nullptr;
         notify = tray ? FindWindowExW(tray, nullptr, L"TrayNotifyWnd", nullptr) : nullptr;
         clock = notify ? FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr) : nullptr;
         switch (tree) {

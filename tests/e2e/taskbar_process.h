@@ -25,7 +25,6 @@ public:
     HWND tray = nullptr;
     HWND notify = nullptr;
     HWND clock = nullptr;
-    HWND start = nullptr;  // the "Start" button, where the layout has one
 
     // Has it destroy its clock window (with no clock window, its notification area) and make it
     // anew; false when the new one did not come.

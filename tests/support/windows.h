@@ -19,7 +19,8 @@ public:
     StandInTaskbar(RECT tray, RECT notify, RECT clock);
     // Windows 11's, which draws its clock itself: "Shell_TrayWnd" > "ReBarWindow32", a
     // "Windows.UI.Composition.DesktopWindowContentBridge" over the whole bar, and "TrayNotifyWnd"
-    // at its far end > a bridge of its own, on which a time stands at the right end. No clock window.
+    // > a bridge of its own. A bridge that ends the bar shows the show-desktop strip there and a
+    // time left of it. No clock window.
     StandInTaskbar(RECT tray, RECT notify);
     // A real system's taskbar on the primary monitor at the screen's resolution (no area, no
     // clock for a decoy).

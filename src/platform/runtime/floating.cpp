@@ -54,11 +54,14 @@ bool FloatingPlace::follow() {
         front_ = front;
         beneath_ = fullScreenOfAnotherProgram(front, form_.hwnd(), anchorProcess_);
     }
-    // Placed after a window that is not topmost, the form stops being topmost itself.
-    if (beneath_ && newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
-    // The anchor's window comes in front when activated, and without activation when the shell
-    // gives it its topmost style back.
-    else if (!beneath_ && (wasBeneath || anchorAbove())) raise();
+    if (beneath_) {
+        // Placed after a window that is not topmost, the form stops being topmost itself.
+        if (newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
+    } else if (wasBeneath || anchorAbove()) {
+        // The anchor's window comes in front when activated (clicked again, with no change of
+        // foreground), and without activation when the shell gives it its topmost style back.
+        raise();
+    }
     return true;
 }
 
