@@ -85,12 +85,14 @@ testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const Task
     return testing::AssertionSuccess();
 }
 
+// The face once it is placed so, or null (with the failure reported).
 HWND waitUntilPlaced(const Program& program, const TaskbarProcess& bar, const TaskbarLayout& l,
-                     const skin::SkinRecord& s) {
+                     const skin::SkinRecord& s, unsigned milliseconds = kBound) {
     HWND face = nullptr;
-    pumpUntil([&] { return (face = program.waitForFace(0)) && placed(face, bar, l, s); }, kBound);
-    EXPECT_TRUE(placed(face, bar, l, s)) << l.name;
-    return face;
+    pumpUntil([&] { return (face = program.waitForFace(0)) && placed(face, bar, l, s); }, milliseconds);
+    const testing::AssertionResult result = placed(face, bar, l, s);
+    EXPECT_TRUE(result) << l.name;
+    return result ? face : nullptr;
 }
 
 struct PlaceCase {
@@ -119,7 +121,7 @@ TEST_P(TaskbarLayouts, TheFaceGoesIntoTheClockOrOverTheClocksCorner) {
     const auto s = look(c.left, c.top);
     Program program(s);
     program.start();
-    HWND face = waitUntilPlaced(program, bar, l, s);
+    HWND face = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
     ASSERT_NE(face, nullptr);
     if (l.tree == TaskbarTree::Windows11) {
         EXPECT_LE(screenRect(face).right, tray.right - scaled(l.showDesktop)) << "Show desktop stays free";
@@ -156,7 +158,7 @@ TEST(TaskbarDecoy, WithAnotherProgramsTaskbarWindowAboveTheFaceIsInTheRealClock)
     const auto s = look(150, 60);
     Program program(s);
     program.start();
-    EXPECT_NE(waitUntilPlaced(program, real, l, s), nullptr);
+    EXPECT_NE(waitUntilPlaced(program, real, l, s, testing_support::kStartTimeout), nullptr);
 }
 
 // The shell makes its clock window or its notification area anew and announces no taskbar.
@@ -174,9 +176,12 @@ TEST_P(TrayRemade, TheFaceIsBackWithinAPoll) {
     const auto s = look(150, 60);
     Program program(s);
     program.start();
-    ASSERT_NE(waitUntilPlaced(program, bar, l, s), nullptr);
+    const HWND first = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
+    ASSERT_NE(first, nullptr);
     ASSERT_TRUE(bar.remake()) << "the stand-in did not make its window anew";
-    EXPECT_NE(waitUntilPlaced(program, bar, l, s), nullptr) << "back in the new clock, or over the corner";
+    const HWND again = waitUntilPlaced(program, bar, l, s);
+    EXPECT_NE(again, nullptr) << "back in the new clock, or over the corner";
+    EXPECT_NE(again, first) << "a face built anew: the old one went with the old window";
     EXPECT_TRUE(program.running());
 }
 
@@ -194,7 +199,7 @@ TEST(TaskbarTopmostAgain, TheFaceIsBackAboveTheTaskbarWithinAPoll) {
     const auto s = look(0, 0);
     Program program(s);
     program.start();
-    HWND face = waitUntilPlaced(program, bar, l, s);
+    HWND face = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
     ASSERT_NE(face, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return above(face, bar.tray); }, kBound));
     const HWND front = GetForegroundWindow();
@@ -226,7 +231,7 @@ protected:
         ASSERT_NE(bar->clock, nullptr);
         SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
         program.start();
-        face = waitUntilPlaced(program, *bar, *l, s);
+        face = waitUntilPlaced(program, *bar, *l, s, testing_support::kStartTimeout);
         ASSERT_NE(face, nullptr);
         // The start-up's hidden menu goes as the pointer leaves it for the face.
         const RECT f = screenRect(face);
