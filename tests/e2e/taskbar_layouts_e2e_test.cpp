@@ -179,9 +179,13 @@ TEST_P(TrayRemade, TheFaceIsBackWithinAPoll) {
     const HWND first = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(bar.remake()) << "the stand-in did not make its window anew";
-    const HWND again = waitUntilPlaced(program, bar, l, s);
-    EXPECT_NE(again, nullptr) << "back in the new clock, or over the corner";
-    EXPECT_NE(again, first) << "a face built anew: the old one went with the old window";
+    // The old face goes with the old window (over Windows 11, once the watch sees the area gone);
+    // a new one comes back in or over the new.
+    HWND again = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        again = program.waitForFace(0);
+        return again && again != first && placed(again, bar, l, s);
+    }, kBound)) << "back in the new clock, or over the corner: " << placed(again, bar, l, s).message();
     EXPECT_TRUE(program.running());
 }
 
