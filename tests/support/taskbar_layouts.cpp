@@ -54,8 +54,6 @@ TaskbarPlaces taskbarPlaces(const TaskbarLayout& l, const RECT& m, int dpi) {
     if (l.tree == TaskbarTree::Classic) {
         p.clock = span(upright, area - strip - clock, area - strip, 0, bar);
         p.showDesktop = span(upright, area - strip, area, 0, bar);
-    } else {
-        p.showDesktop = span(upright, length - strip, length, across, across + bar);
     }
     return p;
 }

@@ -32,8 +32,8 @@ const std::vector<TaskbarLayout>& taskbarLayouts();
 const TaskbarLayout* taskbarLayout(const std::string& name);
 
 // Where a layout's windows go on a monitor at a resolution: screen pixels for the taskbar, the
-// others inside their parents ("Start", the area and, on Windows 11, the drawn show-desktop strip
-// in the taskbar; the clock and a classic show-desktop button in the area).
+// others inside their parents ("Start" and the area in the taskbar; the clock and the show-desktop
+// button of the classic tree in the area). Windows 11 draws its strip, no window.
 struct TaskbarPlaces {
     RECT tray;
     RECT start;
