@@ -1,6 +1,7 @@
 #include "core/secondary_faces.h"
 
 #include "core/frm_main.h"
+#include "core/taskbar.h"
 #include "platform/drawn/picture_mirror.h"
 #include "platform/runtime/taskbar_watch.h"
 #include "platform/win32/windows_calls.h"
@@ -21,17 +22,6 @@ struct SecondaryFace {
 // One for each secondary taskbar.
 std::vector<SecondaryFace> faces;
 
-// Over a bar without a clock window: the face's place on the screen, Left, Top as set, becomes its
-// offset from the bar's top-right corner, by the face's rule over a notification area (taskbar.cpp).
-void floatOverClockCorner(platform::Form& face, HWND bar) {
-    RECT placed{};
-    platform::win::GetWindowRect(face.hwnd(), placed);
-    const POINT offset{placed.left, placed.top};
-    face.floatOver(bar, [offset](const RECT& b, SIZE size) {
-        return POINT{b.right - offset.x - size.cx, b.top + offset.y};
-    });
-}
-
 // Placed by the look as the clock face is, while still top-level, then put on the bar.
 std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
     auto face = std::make_unique<platform::MirrorForm>(frmMain(), *frmMain().Picture1);
@@ -41,7 +31,7 @@ std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
     face->setWidth(s.Width);
     face->setHeight(s.Height);
     if (HWND clock = platform::win::FindWindowExA(bar, "ClockButton")) platform::win::SetParent(face->hwnd(), clock);
-    else floatOverClockCorner(*face, bar);
+    else FloatOverClockCorner(*face, bar, bar);
     face->show();
     return face;
 }

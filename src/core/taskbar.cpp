@@ -1,41 +1,73 @@
 #include "core/taskbar.h"
 
+#include "core/clock_corner.h"
 #include "platform/win32/windows_calls.h"
 
 namespace core {
 namespace {
 
-// A taskbar that draws its own clock (Windows 11) has no window to put the face in: the face
-// floats over the right end of the notification area, where that clock is drawn. Its place on
-// the screen, Left, Top as its load handler set them, becomes its offset from the area's top-right
-// corner, as the same values are its offset inside a classic clock: in the pixels of the
-// taskbar's resolution, which the floating face takes.
-void floatOverClockCorner(platform::Form& form, HWND area) {
-    const int left = form.left();
-    const int top = form.top();
-    form.floatOver(area, [&form, left, top](const RECT& a, SIZE size) {
-        const platform::Dpi dpi = form.dpi();
-        return POINT{a.right - platform::twipsToPixels(left, dpi) - size.cx, a.top + platform::twipsToPixels(top, dpi)};
-    });
+namespace win = platform::win;
+
+struct ClockChain {
+    HWND tray = nullptr;
+    HWND notify = nullptr;
+    HWND clock = nullptr;
+};
+
+// Other programs (other shells and bars, Wine's explorer) make windows of the taskbar's class
+// too: the taskbar is the first, in z-order, that has a notification area.
+ClockChain findClockChain() {
+    for (HWND tray = win::FindWindowExA(nullptr, nullptr, "Shell_TrayWnd"); tray;
+         tray = win::FindWindowExA(nullptr, tray, "Shell_TrayWnd"))
+        if (HWND notify = win::FindWindowExA(tray, "TrayNotifyWnd"))
+            return {tray, notify, win::FindWindowExA(notify, "TrayClockWClass")};
+    return {};
 }
 
 }  // namespace
 
+// A taskbar that draws its own clock (Windows 11) has no window to put the face in: the face
+// floats over the clock's corner of the bar. Its place on the screen, Left, Top as its load handler
+// set them, becomes its offset from that corner, as the same values are its offset inside a classic
+// clock: in the pixels of the taskbar's resolution, which the floating face takes. A notification
+// area's own rectangle says nothing reliable there (it may be empty, or start too high).
+void FloatOverClockCorner(platform::Form& form, HWND tray, HWND anchor) {
+    const int left = form.left();
+    const int top = form.top();
+    form.floatOver(anchor, [&form, tray, left, top](const RECT& taskbar, SIZE size) {
+        RECT start{};
+        win::GetWindowRect(win::FindWindowExA(tray, "Start"), start);
+        const platform::Dpi dpi = form.dpi();
+        const POINT corner = clockCorner(taskbar, start, dpi);
+        return POINT{corner.x - platform::twipsToPixels(left, dpi) - size.cx,
+                     corner.y + platform::twipsToPixels(top, dpi)};
+    });
+}
+
+bool AttachToFoundTaskbar(platform::Form& form) {
+    const ClockChain chain = findClockChain();
+    if (!chain.notify) return false;
+    if (chain.clock) {
+        win::SetParent(form.hwnd(), chain.clock);
+        // At the host's resolution from now on.
+        form.followAnchor();
+    } else if (!form.floating()) {
+        win::SetParent(form.hwnd(), nullptr);
+        FloatOverClockCorner(form, chain.tray, chain.notify);
+    }
+    return true;
+}
+
 void AttachToTaskbar(platform::Form& form, AttachMode mode) {
-    namespace win = platform::win;
     HWND host = nullptr;
     switch (mode) {
-        case 0: {
-            const HWND tray = win::FindWindowA("Shell_TrayWnd");
-            const HWND notify = win::FindWindowExA(tray, "TrayNotifyWnd");
-            host = win::FindWindowExA(notify, "TrayClockWClass");
-            if (!host && tray && notify && !form.floating()) {
-                win::SetParent(form.hwnd(), nullptr);
-                floatOverClockCorner(form, notify);
-                return;
-            }
+        case 0:
+            if (AttachToFoundTaskbar(form)) return;
+            // No taskbar has a notification area: the chain looked up as always, among the
+            // top-level windows where it breaks off.
+            host = win::FindWindowExA(win::FindWindowExA(win::FindWindowA("Shell_TrayWnd"), "TrayNotifyWnd"),
+                                      "TrayClockWClass");
             break;
-        }
         case 1:
             host = win::FindWindowExA(win::FindWindowA("Shell_TrayWnd"), "TrayNotifyWnd");
             break;

@@ -21,16 +21,21 @@ void rebuildLostFace() {
     DrawTime(*frmMain().Picture1);
 }
 
+// Top-level where it could be in a taskbar: not in a clock, not floating over one.
+bool fallenBack() { return frmMain.loaded() && frmMain().topLevel() && !frmMain().floating(); }
+
 // Whatever face there is now: one the program unloaded itself is no loss. A face floating over
-// a notification area lives on when the taskbar goes: its loss is the area's.
+// a notification area lives on when the taskbar goes: its loss is the area's. A face that fell
+// back looks for the taskbar's clock again: a shell may make its notification area or its clock
+// anew without announcing a taskbar.
 void checkFace() {
-    if (frmMain.loaded() && (frmMain().windowLost() || !frmMain().followAnchor())) rebuildLostFace();
+    if (!frmMain.loaded()) return;
+    if (frmMain().windowLost() || !frmMain().followAnchor()) rebuildLostFace();
+    else if (fallenBack()) AttachToFoundTaskbar(frmMain());
 }
 
 void attachToNewTaskbar() {
-    // Still in a live clock, or over a live notification area.
-    if (!frmMain.loaded() || !frmMain().topLevel() || frmMain().floating()) return;
-    AttachToTaskbar(frmMain(), 0);
+    if (fallenBack()) AttachToTaskbar(frmMain(), 0);
 }
 
 }  // namespace

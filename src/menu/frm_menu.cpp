@@ -150,12 +150,17 @@ void FrmMenu::placeAtPointer() {
     platform::win::GetCursorPos(placedFor_);
     const int width = scaleWidthPixels();
     const int height = scaleHeightPixels();
-    const POINT origin = menuOrigin(placedFor_, width, height);
-    platform::win::SetWindowPos(hwnd(), HWND_TOP, origin.x, origin.y, width, height, SWP_NOSIZE);
+    const MenuPlace place = menuPlace(placedFor_, width, height, platform::win::monitorRectAt(placedFor_));
+    below_ = place.below;
+    platform::win::SetWindowPos(hwnd(), HWND_TOP, place.origin.x, place.origin.y, width, height, SWP_NOSIZE);
 }
 
-// At a new resolution the menu keeps the corner it opened at, by the pointer it opened for.
-POINT FrmMenu::placeAtNewDpi(const RECT&, SIZE size) { return menuOrigin(placedFor_, size.cx, size.cy); }
+// At a new resolution the menu is placed by the pointer it opened for, as it was then.
+POINT FrmMenu::placeAtNewDpi(const RECT&, SIZE size) {
+    const MenuPlace place = menuPlace(placedFor_, size.cx, size.cy, platform::win::monitorRectAt(placedFor_));
+    below_ = place.below;
+    return place.origin;
+}
 
 void FrmMenu::showToday() { lblDate->setText(platform::dateText()); }
 
@@ -166,7 +171,7 @@ void FrmMenu::tmr_Timer() {
     POINT pointer{};
     platform::win::GetWindowRect(hwnd(), r);
     platform::win::GetCursorPos(pointer);
-    if (pointerLeftMenu(r, pointer)) frmMenu.unload();
+    if (pointerLeftMenu(r, pointer, below_)) frmMenu.unload();
 }
 
 void FrmMenu::tmrDate_Timer() { showToday(); }

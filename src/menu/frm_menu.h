@@ -1,7 +1,8 @@
 #pragma once
 // The popup menu: the product name, today's date and the Options, About and Exit buttons. It
-// opens above and to the left of the pointer, and unloads itself once the pointer leaves it
-// sideways or upwards, also while it is loaded but hidden.
+// opens above and to the left of the pointer (below it or to its right where the monitor leaves
+// no room), and unloads itself once the pointer leaves it sideways or beyond its side away from
+// the pointer, also while it is loaded but hidden.
 #include "controls/ds_button.h"
 #include "platform/drawn/image_view.h"
 #include "platform/drawn/label.h"
@@ -40,7 +41,8 @@ public:
     std::unique_ptr<platform::Timer> tmr;
     std::unique_ptr<platform::Timer> tmrDate;
 
-    // Shows the menu above and to the left of the pointer, with today's date.
+    // Shows the menu above and to the left of the pointer (or where the monitor leaves room for
+    // it), with today's date.
     void showAtPointer();
 
     void tmr_Timer();
@@ -62,6 +64,8 @@ private:
     void createButtons();
 
     POINT placedFor_{};  // the pointer the menu was placed by
+    // Opened below the pointer: the pointer's side is then above it.
+    bool below_ = false;
 };
 
 inline platform::FormInstance<FrmMenu> frmMenu;

@@ -1,19 +1,35 @@
 #include "menu/placement.h"
 
+#include <algorithm>
+
 namespace menu {
 namespace {
 
-constexpr int kGapAbovePointer = 20;
+constexpr int kGapToPointer = 20;
+
+// The first place that fits in [low, high) for a length, else the one kept inside.
+int firstFitting(int preferred, int other, int length, int low, int high) {
+    if (preferred >= low && preferred + length <= high) return preferred;
+    if (other >= low && other + length <= high) return other;
+    return std::max(low, std::min(other, high - length));
+}
 
 }  // namespace
 
-POINT menuOrigin(POINT pointer, int width, int height) {
-    return POINT{pointer.x - width, pointer.y - height - kGapAbovePointer};
+MenuPlace menuPlace(POINT pointer, int width, int height, const RECT& monitor) {
+    const int above = pointer.y - kGapToPointer - height;
+    const bool fitsAbove = above >= monitor.top;
+    const int x = firstFitting(pointer.x - width, pointer.x, width, monitor.left, monitor.right);
+    const int below = pointer.y + kGapToPointer;
+    const int y = fitsAbove ? above : firstFitting(below, below, height, monitor.top, monitor.bottom);
+    return {POINT{x, y}, !fitsAbove};
 }
 
-// A freshly opened menu has the pointer exactly at its right edge and below it: it stays.
-bool pointerLeftMenu(const RECT& menu, POINT pointer) {
-    return pointer.x < menu.left || pointer.x > menu.right || pointer.y < menu.top;
+// A freshly opened menu has the pointer on its edge at the pointer's x and beyond its near side:
+// it stays.
+bool pointerLeftMenu(const RECT& menu, POINT pointer, bool below) {
+    if (pointer.x < menu.left || pointer.x > menu.right) return true;
+    return below ? pointer.y > menu.bottom : pointer.y < menu.top;
 }
 
 }  // namespace menu

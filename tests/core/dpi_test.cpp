@@ -147,7 +147,8 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceFollowsItsHostAtOnceWhenTheSystemSaysSo) 
 }
 
 // Over Windows 11's taskbar the face is at the taskbar's resolution, Left and Top its offset from
-// the notification area's top-right corner in that resolution's pixels.
+// the bar's clock corner (left of the show-desktop strip, 12 pixels at 96 dpi) in that resolution's
+// pixels.
 TEST_F(FaceDpi, FloatingTheFaceTakesTheResolutionOfTheTaskbarItFloatsOver) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
     loadFace(oddLook());
@@ -159,15 +160,16 @@ TEST_F(FaceDpi, FloatingTheFaceTakesTheResolutionOfTheTaskbarItFloatsOver) {
     for (const platform::Dpi dpi : changes()) {
         SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
         // A new scaling: the taskbar has it, and the system tells the face's window.
-        setDpiOf(bar.notify, dpi);
+        setDpiOf(bar.tray, dpi);
         testing_support::sendDpiChanged(face.hwnd(), dpi);
         ASSERT_TRUE(face.followAnchor());
         expectFaceAt(dpi);
-        RECT area{}, r{};
-        GetWindowRect(bar.notify, &area);
+        RECT taskbar{}, r{};
+        GetWindowRect(bar.tray, &taskbar);
         GetWindowRect(face.hwnd(), &r);
-        EXPECT_EQ(r.right, area.right - platform::twipsToPixels(look.Left, dpi));
-        EXPECT_EQ(r.top, area.top + platform::twipsToPixels(look.Top, dpi));
+        const int strip = MulDiv(12, dpi.dotsPerInch, 96);
+        EXPECT_EQ(r.right, taskbar.right - strip - platform::twipsToPixels(look.Left, dpi));
+        EXPECT_EQ(r.top, taskbar.top + platform::twipsToPixels(look.Top, dpi));
     }
 }
 

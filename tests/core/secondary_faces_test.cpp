@@ -126,7 +126,7 @@ TEST_F(SecondaryFaces, ABarsClockHoldsTheFacesPictureAtLeftTopAndEachTickShowsTh
     EXPECT_NE(screenPixels(screenRect(faces[0])), before);
 }
 
-TEST_F(SecondaryFaces, ABarWithoutAClockHasTheFaceFloatingOverItsRightEnd) {
+TEST_F(SecondaryFaces, ABarWithoutAClockHasTheFaceFloatingOverItsClockCorner) {
     start();
     const Bar& bar = addBar(RECT{300, 600, 1000, 648}, false);
     core::followSecondaryTaskbars();
@@ -135,14 +135,16 @@ TEST_F(SecondaryFaces, ABarWithoutAClockHasTheFaceFloatingOverItsRightEnd) {
     EXPECT_EQ(GetAncestor(faces[0], GA_PARENT), GetDesktopWindow());
     EXPECT_TRUE(GetWindowLongW(faces[0], GWL_EXSTYLE) & WS_EX_TOPMOST);
     const RECT r = screenRect(faces[0]);
-    EXPECT_EQ(r.right, 1000 - 4) << "its right edge Left left of the bar's";
+    // The show-desktop strip ends the bar: 12 pixels at 96 dpi.
+    const int strip = MulDiv(12, testing_support::runDpi().dotsPerInch, 96);
+    EXPECT_EQ(r.right, 1000 - strip - 4) << "its right edge Left left of the bar's clock corner";
     EXPECT_EQ(r.top, 600 + 5) << "its top Top below the bar's";
     EXPECT_EQ(r.right - r.left, 64);
     EXPECT_TRUE(showsTheFace(faces[0]));
 
     SetWindowPos(bar.bar, nullptr, 200, 0, 600, 48, SWP_NOZORDER | SWP_NOACTIVATE);
     core::followSecondaryTaskbars();
-    EXPECT_EQ(screenRect(faces[0]).right, 800 - 4) << "it follows the bar";
+    EXPECT_EQ(screenRect(faces[0]).right, 800 - strip - 4) << "it follows the bar";
     EXPECT_EQ(screenRect(faces[0]).top, 5);
 }
 

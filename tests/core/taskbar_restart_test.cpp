@@ -3,6 +3,8 @@
 #include "core/taskbar.h"
 #include "face_fixture.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/dpi.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -121,39 +123,74 @@ TEST_F(TaskbarRestart, AFaceBuiltAfterTheWatchStartedIsKeptToo) {
     EXPECT_TRUE(core::frmMain().visible());
 }
 
-// Windows 11's taskbar: the face floats over the right end of its notification area.
+// A shell may rebuild its tray without a new taskbar, and announce nothing.
+TEST_F(TaskbarRestart, AClockWindowMadeAnewTakesTheFaceBackWithinAPoll) {
+    StandInTaskbar bar(kTray, kNotify, kClock);
+    HWND old = startedFace().hwnd();
+    ASSERT_EQ(parentOf(old), bar.clock);
+    bar.remake();
+    ASSERT_FALSE(IsWindow(old)) << "the face goes with its clock";
+    EXPECT_TRUE(testing_support::pumpUntil([&] {
+        return core::frmMain.loaded() && parentOf(core::frmMain().hwnd()) == bar.clock;
+    }, kBackTimeout)) << "the face must be back inside the new clock";
+    expectAt(placeInParent(core::frmMain().hwnd()));
+    EXPECT_TRUE(core::frmMain().visible());
+}
+
+// Windows 11's taskbar: the face floats over the clock's corner of the bar.
 const RECT kWindows11Tray{0, 700, 1000, 748};
 const RECT kWindows11Area{760, 0, 1000, 48};
 
 class Windows11Restart : public TaskbarRestart {
 protected:
-    bool floatsOver(HWND area) {
+    // Its right edge Left left of the bar's end and the show-desktop strip, its top Top below
+    // the bar's (these stand-ins have no Start button: the whole window shows).
+    bool floatsOver(HWND tray) {
         if (!core::frmMain.loaded() || !core::frmMain().floating()) return false;
         const auto l = testing_support::faceLook();
-        RECT a{}, r{};
-        GetWindowRect(area, &a);
+        const int strip = MulDiv(12, platform::windowDpi(tray).dotsPerInch, 96);
+        RECT b{}, r{};
+        GetWindowRect(tray, &b);
         GetWindowRect(core::frmMain().hwnd(), &r);
-        return r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
-               r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
+        return r.right == b.right - strip - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
+               r.top == b.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
     }
 };
 
-TEST_F(Windows11Restart, TheWatchPlacesTheFaceAnewWhenTheAreaMoves) {
+TEST_F(Windows11Restart, TheWatchPlacesTheFaceAnewWhenTheBarMovesAndNotWhenTheAreaDoes) {
     StandInTaskbar bar(kWindows11Tray, kWindows11Area);
     startedFace();
-    ASSERT_TRUE(floatsOver(bar.notify));
+    ASSERT_TRUE(floatsOver(bar.tray));
+    const HWND face = core::frmMain().hwnd();
+    RECT before{};
+    GetWindowRect(face, &before);
     SetWindowPos(bar.notify, nullptr, 700, 0, 290, 48, SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.notify); }, kBackTimeout))
-        << "the face must follow the area";
+    testing_support::pumpUntil(nullptr, 600);
+    RECT after{};
+    GetWindowRect(face, &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "the area says nothing of where the clock is";
     SetWindowPos(bar.tray, nullptr, 0, 0, 1000, 48, SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.notify); }, kBackTimeout))
-        << "and the bar moved to the top";
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.tray); }, kBackTimeout))
+        << "the bar moved to the top";
+    SetWindowPos(bar.tray, nullptr, 0, 600, 900, 72, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(bar.tray); }, kBackTimeout))
+        << "a taller, shorter bar";
+}
+
+TEST_F(Windows11Restart, ANotificationAreaMadeAnewTakesTheFaceBackWithinAPoll) {
+    StandInTaskbar bar(kWindows11Tray, kWindows11Area);
+    HWND old = startedFace().hwnd();
+    ASSERT_TRUE(floatsOver(bar.tray));
+    bar.remake();
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return core::frmMain().hwnd() != old && floatsOver(bar.tray); },
+                                           kBackTimeout))
+        << "the face falls back and floats over the corner again";
 }
 
 TEST_F(Windows11Restart, LostAreaLeavesTheFaceTopLevelUntilANewTaskbarTakesItOver) {
     auto bar = std::make_unique<StandInTaskbar>(kWindows11Tray, kWindows11Area);
     HWND old = startedFace().hwnd();
-    ASSERT_TRUE(floatsOver(bar->notify));
+    ASSERT_TRUE(floatsOver(bar->tray));
 
     bar.reset();
     ASSERT_TRUE(testing_support::pumpUntil([&] { return core::frmMain().hwnd() != old; }, kBackTimeout))
@@ -169,7 +206,7 @@ TEST_F(Windows11Restart, LostAreaLeavesTheFaceTopLevelUntilANewTaskbarTakesItOve
 
     StandInTaskbar next(RECT{0, 0, 1000, 48}, kWindows11Area);
     announceTaskbar();
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(next.notify); }, kBackTimeout))
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return floatsOver(next.tray); }, kBackTimeout))
         << "the announced taskbar takes it over";
     EXPECT_EQ(core::frmMain().hwnd(), face.hwnd()) << "the same face";
 }
@@ -177,13 +214,13 @@ TEST_F(Windows11Restart, LostAreaLeavesTheFaceTopLevelUntilANewTaskbarTakesItOve
 TEST_F(Windows11Restart, AnnouncementWhileOverALiveAreaChangesNothing) {
     StandInTaskbar bar(kWindows11Tray, kWindows11Area);
     HWND window = startedFace().hwnd();
-    ASSERT_TRUE(floatsOver(bar.notify));
+    ASSERT_TRUE(floatsOver(bar.tray));
     StandInTaskbar newer(RECT{0, 0, 1000, 48}, kWindows11Area);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), newer.tray) << "a lookup would find the newer one";
     announceTaskbar();
     testing_support::pumpUntil(nullptr, 500);
     EXPECT_EQ(core::frmMain().hwnd(), window) << "the same face";
-    EXPECT_TRUE(floatsOver(bar.notify)) << "over the same area";
+    EXPECT_TRUE(floatsOver(bar.tray)) << "over the same bar";
 }
 
 TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {

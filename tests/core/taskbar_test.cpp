@@ -1,8 +1,12 @@
 #include "core/taskbar.h"
 
+#include "core/clock_corner.h"
 #include "face_fixture.h"
+#include "platform/win32/dpi.h"
 #include "support/windows.h"
 #include "support/twips.h"
+
+#include <vector>
 
 namespace {
 
@@ -74,18 +78,42 @@ struct CornerCase {
     int top;
 };
 
-class Windows11Taskbar : public FaceTest, public testing::WithParamInterface<CornerCase> {};
+RECT screenRect(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
 
-TEST_P(Windows11Taskbar, FaceFloatsOverTheRightEndOfTheNotificationArea) {
+int showDesktopStrip() { return MulDiv(12, testing_support::runDpi().dotsPerInch, 96); }
+
+class Windows11Taskbar : public FaceTest, public testing::WithParamInterface<CornerCase> {
+protected:
+    core::FrmMain& attachedFace() {
+        auto look = testing_support::faceLook();
+        look.Left = static_cast<int16_t>(GetParam().left);
+        look.Top = static_cast<int16_t>(GetParam().top);
+        loadFace(look);
+        auto& face = core::frmMain();
+        face.show();
+        core::AttachToTaskbar(face, 0);
+        return face;
+    }
+    // Its right edge Left left of the clock's corner, its top Top below the visible bar's top.
+    void expectOverTheCorner(HWND face, const RECT& bar) {
+        const auto look = testing_support::faceLook();
+        const RECT r = screenRect(face);
+        EXPECT_EQ(r.right, bar.right - showDesktopStrip() - platform::twipsToPixels(GetParam().left, testing_support::runDpi()))
+            << "Left from the clock's corner, left of the show-desktop strip";
+        EXPECT_EQ(r.top, bar.top + platform::twipsToPixels(GetParam().top, testing_support::runDpi())) << "Top below the visible bar's top";
+        EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, testing_support::runDpi())) << "the size stays";
+        EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, testing_support::runDpi()));
+    }
+};
+
+TEST_P(Windows11Taskbar, FaceFloatsOverTheClocksCornerOfTheBar) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
-    auto look = testing_support::faceLook();
-    look.Left = static_cast<int16_t>(GetParam().left);
-    look.Top = static_cast<int16_t>(GetParam().top);
-    loadFace(look);
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
 
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow()) << "a window of its own";
     EXPECT_TRUE(face.floating());
@@ -93,25 +121,80 @@ TEST_P(Windows11Taskbar, FaceFloatsOverTheRightEndOfTheNotificationArea) {
     EXPECT_TRUE(ex & WS_EX_TOPMOST);
     EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
-    RECT area{}, r{};
-    GetWindowRect(bar.notify, &area);
-    GetWindowRect(face.hwnd(), &r);
-    EXPECT_EQ(r.right, area.right - platform::twipsToPixels(look.Left, testing_support::runDpi()))
-        << "Left from the area's right edge";
-    EXPECT_EQ(r.top, area.top + platform::twipsToPixels(look.Top, testing_support::runDpi()))
-        << "Top below the area's top";
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, testing_support::runDpi())) << "the size stays";
-    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, testing_support::runDpi()));
+    expectOverTheCorner(face.hwnd(), screenRect(bar.tray));
 
+    const RECT r = screenRect(face.hwnd());
     core::AttachToTaskbar(face, 0);
-    RECT again{};
-    GetWindowRect(face.hwnd(), &again);
+    const RECT again = screenRect(face.hwnd());
     EXPECT_TRUE(EqualRect(&r, &again)) << "attached again, it stays where it floats";
+}
+
+// Windows 11 since 2023: a window taller than the bar that shows, its Start button as high as
+// that bar, and a notification area with an empty rectangle.
+TEST_P(Windows11Taskbar, FacePlacedFromTheVisibleBarNotFromTheNotificationArea) {
+    StandInTaskbar bar(*testing_support::taskbarLayout("windows11-22h2"));
+    ASSERT_NE(bar.notify, nullptr);
+    const RECT area = screenRect(bar.notify);
+    ASSERT_TRUE(IsRectEmpty(&area)) << "the stand-in's notification area must have an empty rectangle";
+    auto& face = attachedFace();
+    ASSERT_TRUE(face.floating());
+    RECT visible = screenRect(bar.tray);
+    const RECT start = screenRect(FindWindowExW(bar.tray, nullptr, L"Start", nullptr));
+    visible.top = visible.bottom - (start.bottom - start.top);
+    ASSERT_GT(visible.top, screenRect(bar.tray).top) << "the window must be taller than its bar";
+    expectOverTheCorner(face.hwnd(), visible);
+    if (GetParam().left >= 0) {
+        EXPECT_LE(screenRect(face.hwnd()).right, visible.right - showDesktopStrip()) << "Show desktop stays free";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corner, Windows11Taskbar,
                          testing::Values(CornerCase{"AtTheCorner", 0, 0}, CornerCase{"Inside", 150, 75},
                                          CornerCase{"PartPixels", 100, 50}, CornerCase{"BeyondTheRightEdge", -150, 0}),
                          [](const testing::TestParamInfo<CornerCase>& i) { return std::string(i.param.name); });
+
+// Other programs make windows of the taskbar's class too; one made later lies above the taskbar.
+TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOneAndTwoAsTheyWere) {
+    StandInTaskbar real(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
+    StandInTaskbar decoy(*testing_support::taskbarLayout("decoy"));
+    ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), decoy.tray) << "the decoy must be found first";
+    loadFace();
+    auto& face = core::frmMain();
+    face.show();
+    core::AttachToTaskbar(face, 0);
+    EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), real.clock) << "mode 0 finds the taskbar with the clock";
+    const RECT r = placeInParent(face.hwnd());
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.top, 40);
+    core::AttachToTaskbar(face, 2);
+    EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), decoy.tray) << "mode 2 takes the first, as always";
+    core::AttachToTaskbar(face, 1);
+    EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow()) << "the first has no notification area";
+}
+
+TEST(ClockCorner, TheCornerIsTheVisibleBarsTopLeftOfTheShowDesktopStrip) {
+    struct Case {
+        RECT tray;
+        RECT start;
+        int dpi;
+        POINT corner;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{0, 976, 1280, 1024}, {}, 96, {1268, 976}, "no Start button: the whole window"},
+        {{0, 976, 1280, 1024}, {600, 976, 648, 1024}, 96, {1268, 976}, "as high as its Start button"},
+        {{0, 952, 1280, 1024}, {600, 976, 648, 1024}, 96, {1268, 976}, "a taller window: its bottom part"},
+        {{0, 880, 1280, 1024}, {600, 928, 696, 1024}, 192, {1256, 928}, "at 200 %"},
+        {{0, 964, 1280, 1024}, {600, 964, 660, 1024}, 120, {1265, 964}, "at 125 %"},
+        {{0, 952, 1280, 1024}, {600, 976, 600, 1024}, 144, {1262, 952}, "an empty Start rectangle"},
+        {{0, 976, 1280, 1024}, {600, 900, 648, 1024}, 96, {1268, 976}, "a Start higher than the window"},
+        {{1280, 0, 2304, 48}, {1300, 0, 1348, 48}, 96, {2292, 0}, "on another monitor, at the top"},
+    };
+    for (const Case& c : cases) {
+        const POINT p = core::clockCorner(c.tray, c.start, platform::Dpi{c.dpi});
+        EXPECT_EQ(p.x, c.corner.x) << c.why;
+        EXPECT_EQ(p.y, c.corner.y) << c.why;
+    }
+}
 
 }  // namespace

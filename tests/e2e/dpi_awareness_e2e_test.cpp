@@ -1,5 +1,6 @@
 // The program asks to be aware of each monitor's resolution: its manifest says so to every
 // Windows that reads one, and the system treats its windows so.
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/win32/program.h"
 
@@ -55,7 +56,7 @@ TEST(DpiAwareness, TheSystemTreatsTheProgramsWindowsAsAwareOfEachMonitor) {
     auto* awarenessOf = reinterpret_cast<GetAwarenessFromDpiAwarenessContext*>(
         reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
     if (!contextOf || !awarenessOf) GTEST_SKIP() << "this system tells no window's awareness";
-    Program program;
+    Program program(testing_support::e2eLook());
     program.start();
     const HWND face = program.waitForFace(kStartTimeout);
     ASSERT_NE(face, nullptr);

@@ -45,20 +45,41 @@ std::wstring announcing(TaskbarProcess::Announce announce) {
 }  // namespace
 
 TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, RECT clockPlace, Announce announce) {
-    start(numbers(trayPlace) + numbers(notifyPlace) + numbers(clockPlace) + announcing(announce), true);
+    run(numbers(trayPlace) + numbers(notifyPlace) + numbers(clockPlace) + announcing(announce), TaskbarTree::Classic);
 }
 
 TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, Announce announce) {
-    start(L" windows11" + numbers(trayPlace) + numbers(notifyPlace) + announcing(announce), false);
+    run(L" windows11" + numbers(trayPlace) + numbers(notifyPlace) + announcing(announce), TaskbarTree::Windows11);
 }
 
-void TaskbarProcess::start(const std::wstring& arguments, bool withClock) {
+TaskbarProcess::TaskbarProcess(const TaskbarLayout& layout, Announce announce) {
+    const std::string name = layout.name;
+    run(L" " + std::wstring(name.begin(), name.end()) + announcing(announce), layout.tree);
+}
+
+void TaskbarProcess::run(const std::wstring& arguments, TaskbarTree tree) {
     process_.start(L"\"" + platform::appFolder() + L"\\stand_in_taskbar.exe\"" + arguments);
     pumpUntil([&] {
         tray = windowOf(process_, L"Shell_TrayWnd");
         notify = tray ? FindWindowExW(tray, nullptr, L"TrayNotifyWnd", nullptr) : nullptr;
         clock = notify ? FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr) : nullptr;
-        return withClock ? clock != nullptr : notify != nullptr;
+        switch (tree) {
+            case TaskbarTree::Classic: return clock != nullptr;
+            case TaskbarTree::Windows11: return notify != nullptr;
+            case TaskbarTree::Decoy: return tray != nullptr;
+        }
+        return false;
+    }, kUpTimeout);
+}
+
+bool TaskbarProcess::remake() {
+    const HWND old = clock ? clock : notify;
+    PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInRemake"), 0, 0);
+    return pumpUntil([&] {
+        notify = FindWindowExW(tray, nullptr, L"TrayNotifyWnd", nullptr);
+        clock = notify ? FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr) : nullptr;
+        const HWND now = clock ? clock : notify;
+        return now && now != old && !IsWindow(old);
     }, kUpTimeout);
 }
 

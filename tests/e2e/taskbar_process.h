@@ -2,6 +2,7 @@
 // The stand-in taskbar in a process of its own (stand_in_taskbar.exe, built beside the tests),
 // so that it can end as the shell does: killed, or closed in order.
 #include "e2e/process.h"
+#include "support/taskbar_layouts.h"
 
 #include <windows.h>
 
@@ -17,11 +18,17 @@ public:
     TaskbarProcess(RECT tray, RECT notify, RECT clock, Announce announce);
     // Windows 11's taskbar, with no clock window.
     TaskbarProcess(RECT tray, RECT notify, Announce announce);
+    // A real system's taskbar (taskbar_layouts.h).
+    TaskbarProcess(const TaskbarLayout& layout, Announce announce);
 
     // Its windows once it is up; null when it did not come up.
     HWND tray = nullptr;
     HWND notify = nullptr;
     HWND clock = nullptr;
+
+    // Has it destroy its clock window (with no clock window, its notification area) and make it
+    // anew; false when the new one did not come.
+    bool remake();
 
     bool running() const { return process_.running(); }
     void terminate() { process_.terminate(); }
@@ -29,7 +36,7 @@ public:
     bool close();
 
 private:
-    void start(const std::wstring& arguments, bool withClock);
+    void run(const std::wstring& arguments, TaskbarTree tree);
 
     Process process_;
 };

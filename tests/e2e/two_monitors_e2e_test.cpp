@@ -46,6 +46,9 @@ RECT screenRect(HWND w) {
     return r;
 }
 
+// The show-desktop strip that ends a Windows 11 bar: 12 pixels at 96 dpi.
+int strip() { return MulDiv(12, testing_support::runDpi().dotsPerInch, 96); }
+
 SIZE sizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
 
 BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
@@ -117,14 +120,15 @@ protected:
         return bar;
     }
 
-    // Where the primary face goes: the classic clock, or over the notification area's corner.
+    // Where the primary face goes: the classic clock, or over the bar's clock corner, left of the
+    // show-desktop strip (these stand-ins have no Start button: the whole window shows).
     bool primaryInPlace(HWND face) const {
         if (GetParam() == Layout::Windows10) return GetAncestor(face, GA_PARENT) == primary->clock;
-        const RECT a = screenRect(primary->notify);
+        const RECT a = screenRect(primary->tray);
         const RECT r = screenRect(face);
-        return topmost(face) && r.right == a.right - 4 && r.top == a.top + 5;
+        return topmost(face) && r.right == a.right - strip() - 4 && r.top == a.top + 5;
     }
-    // The face on a secondary bar: in its clock button at Left, Top, or floating over its right end.
+    // The face on a secondary bar: in its clock button at Left, Top, or floating over its clock corner.
     bool onBar(HWND face, const SecondaryTaskbarProcess& bar) const {
         const RECT r = screenRect(face);
         if (sizeOf(r).cx != 64 || sizeOf(r).cy != 30) return false;
@@ -133,8 +137,8 @@ protected:
             return GetAncestor(face, GA_PARENT) == bar.clock && in.left == 4 && in.top == 5;
         }
         const RECT b = screenRect(bar.bar);
-        return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) && r.right == b.right - 4 &&
-               r.top == b.top + 5;
+        return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
+               r.right == b.right - strip() - 4 && r.top == b.top + 5;
     }
 
     HWND startProgram() {

@@ -1,10 +1,12 @@
 // The clock on Windows 11's taskbar, which draws its own clock: the stand-in taskbar is a process
 // of its own with that taskbar's windows and no clock window, and the real program's face floats
-// over the right end of its notification area.
+// over the clock's corner at the right end of its bar.
 #include "e2e/driving.h"
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
+#include "platform/win32/screen.h"
+#include "platform/win32/dpi.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -49,22 +51,22 @@ bool above(HWND upper, HWND lower) {
 
 bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-// A top-level topmost window, its right edge Left left of the area's right edge, its top Top below
-// the area's top, its size the look's.
-bool floatsOver(HWND face, HWND area, const skin::SkinRecord& l) {
-    const RECT a = screenRect(area);
+// A top-level topmost window, its right edge Left left of the show-desktop strip (12 pixels at 96
+// dpi) that ends the bar, its top Top below the bar's top (these stand-ins have no Start button:
+// the whole window shows), its size the look's.
+bool floatsOver(HWND face, HWND tray, const skin::SkinRecord& l) {
+    const RECT a = screenRect(tray);
     const RECT r = screenRect(face);
+    const int corner = a.right - MulDiv(12, platform::windowDpi(tray).dotsPerInch, 96);
     return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
-           r.right == a.right - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
-           r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
-           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) &&
-           r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
+           r.right == corner - platform::twipsToPixels(l.Left, testing_support::runDpi()) && r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
+           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) && r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
 }
 
-HWND waitForFaceOver(const Program& program, HWND area, const skin::SkinRecord& l, unsigned milliseconds) {
+HWND waitForFaceOver(const Program& program, HWND tray, const skin::SkinRecord& l, unsigned milliseconds) {
     HWND face = nullptr;
-    pumpUntil([&] { return (face = program.waitForFace(0)) && floatsOver(face, area, l); }, milliseconds);
-    return face && floatsOver(face, area, l) ? face : nullptr;
+    pumpUntil([&] { return (face = program.waitForFace(0)) && floatsOver(face, tray, l); }, milliseconds);
+    return face && floatsOver(face, tray, l) ? face : nullptr;
 }
 
 testing_support::Colours onScreen(HWND face) {
@@ -86,8 +88,8 @@ protected:
         if (!bar.notify) return nullptr;
         program.emplace(l);
         program->start();
-        HWND face = waitForFaceOver(*program, bar.notify, l, kStartTimeout);
-        EXPECT_NE(face, nullptr) << "the face must float over the notification area";
+        HWND face = waitForFaceOver(*program, bar.tray, l, kStartTimeout);
+        EXPECT_NE(face, nullptr) << "the face must float over the clock's corner";
         return face;
     }
     TaskbarProcess bar{kTray, kArea, TaskbarProcess::Announce::No};
@@ -102,7 +104,7 @@ struct Corner {
 
 class Windows11Corner : public Windows11, public testing::WithParamInterface<Corner> {};
 
-TEST_P(Windows11Corner, FaceFloatsOverTheRightEndOfTheNotificationArea) {
+TEST_P(Windows11Corner, FaceFloatsOverTheClocksCorner) {
     const auto l = look(GetParam().left, GetParam().top);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
@@ -158,23 +160,24 @@ struct Change {
     RECT place;  // screen pixels for the bar, inside the bar for the area
 };
 
-TEST_F(Windows11, FaceFollowsTheNotificationAreaAndTheBar) {
+TEST_F(Windows11, FaceFollowsTheBarAndNotTheNotificationArea) {
     const auto l = look(150, 60);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
     const Change changes[] = {
         {"icons come: the area widens to the left", false, RECT{880, 0, 1280, 48}},
         {"the area ends before the bar does", false, RECT{860, 0, 1220, 48}},
+        {"the area's rectangle empty", false, RECT{0, 0, 0, 0}},
         {"the bar moved to the top", true, RECT{0, 0, 1280, 48}},
-        {"the bar moved to the right edge", true, RECT{1218, 0, 1280, 1024}},
-        {"the area at the foot of an upright bar", false, RECT{0, 900, 62, 1024}},
+        {"a taller window", true, RECT{0, 952, 1280, 1024}},
+        {"a shorter bar on a narrower screen part", true, RECT{0, 984, 1000, 1024}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         SetWindowPos(c.wholeBar ? bar.tray : bar.notify, nullptr, c.place.left, c.place.top, c.place.right - c.place.left,
                      c.place.bottom - c.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        EXPECT_TRUE(pumpUntil([&] { return floatsOver(face, bar.notify, l); }, kBound))
-            << "the face must follow the area";
+        EXPECT_TRUE(pumpUntil([&] { return floatsOver(face, bar.tray, l); }, kBound))
+            << "the face must follow the bar";
     }
     EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
     EXPECT_EQ(program->waitForFace(0), face) << "the same face all along";
@@ -226,7 +229,7 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
     }
     EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
         << "when it ends, the face is back above the taskbar";
-    EXPECT_TRUE(floatsOver(face, bar.notify, l));
+    EXPECT_TRUE(floatsOver(face, bar.tray, l));
 }
 
 INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
@@ -248,7 +251,7 @@ TEST_P(Windows11TaskbarEnds, FaceFallsBackThenFloatsOverTheNextTaskbar) {
         TaskbarProcess bar(kTray, kArea, TaskbarProcess::Announce::No);
         ASSERT_NE(bar.notify, nullptr);
         program.start();
-        ASSERT_NE(waitForFaceOver(program, bar.notify, l, kStartTimeout), nullptr);
+        ASSERT_NE(waitForFaceOver(program, bar.tray, l, kStartTimeout), nullptr);
         if (GetParam() == End::Killed) bar.terminate();
         else ASSERT_TRUE(bar.close());
     }
@@ -268,8 +271,8 @@ TEST_P(Windows11TaskbarEnds, FaceFallsBackThenFloatsOverTheNextTaskbar) {
 
     TaskbarProcess next(RECT{0, 0, 1280, 48}, RECT{1040, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
     ASSERT_NE(next.notify, nullptr);
-    HWND over = waitForFaceOver(program, next.notify, l, kBound);
-    ASSERT_NE(over, nullptr) << "the announcement must put the face over the new notification area";
+    HWND over = waitForFaceOver(program, next.tray, l, kBound);
+    ASSERT_NE(over, nullptr) << "the announcement must put the face over the new taskbar's clock";
     EXPECT_EQ(over, face) << "the same face";
     EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
     EXPECT_TRUE(program.running());

@@ -19,13 +19,19 @@ RECT windowRect(HWND hwnd) {
 }
 
 TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
-    // The middle of the screen, and corners where the menu runs off it and stays so.
-    for (const POINT pointer : {POINT{1000, 700}, POINT{100, 100}, POINT{5, 1000}}) {
+    // The middle of the screen, and corners where the menu would run off it: it opens where the
+    // screen has room, below the pointer or to its right.
+    struct Case {
+        POINT pointer;
+        bool below, right;
+    };
+    for (const Case& c : {Case{{1000, 700}, false, false}, Case{{100, 100}, true, true}, Case{{5, 1000}, false, true}}) {
+        const POINT pointer = c.pointer;
         SCOPED_TRACE(std::to_string(pointer.x) + "," + std::to_string(pointer.y));
         auto& m = menuAt(pointer);
         const RECT r = windowRect(m.hwnd());
-        EXPECT_EQ(r.right, pointer.x);
-        EXPECT_EQ(r.bottom, pointer.y - 20);
+        EXPECT_EQ(c.right ? r.left : r.right, pointer.x);
+        EXPECT_EQ(c.below ? r.top : r.bottom, c.below ? pointer.y + 20 : pointer.y - 20);
         EXPECT_EQ(r.right - r.left, px(2415)) << "the whole window is the client area";
         EXPECT_EQ(r.bottom - r.top, py(3495));
         EXPECT_FALSE(m.visible()) << "loading alone shows nothing";
@@ -221,6 +227,36 @@ TEST_F(MenuTest, ThePointerTestUnloadsOnlyWhenThePointerLeftSidewaysOrUp) {
     }
 }
 
+// With a taskbar at the top the menu opens below the pointer, which then keeps it open from above.
+TEST_F(MenuTest, AMenuBelowThePointerUnloadsOnlySidewaysOrDownwards) {
+    struct Case {
+        POINT pointer;
+        bool unloads;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {{1000, 15}, false, "where it opened: on R.right, above"},
+        {{1000, 0}, false, "straight up to the screen's edge"},
+        {{1001, 15}, true, "one past R.right"},
+        {{900, 35 + py(3495)}, false, "on R.bottom"},
+        {{900, 36 + py(3495)}, true, "one below R.bottom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& m = menuAt({1000, 15});
+        core::frmMain().tmrTime->setEnabled(false);
+        const RECT r = windowRect(m.hwnd());
+        ASSERT_EQ(r.top, 35) << "20 pixels below the pointer";
+        ASSERT_EQ(r.right, 1000);
+        platform::win::setCursorPosForTest(c.pointer);
+        m.tmr_Timer();
+        platform::runIdleWork();
+        EXPECT_EQ(!menu::frmMenu.loaded(), c.unloads);
+        menu::frmMenu.unload();
+        platform::runIdleWork();
+    }
+}
+
 TEST_F(MenuTest, TheTimersRunEvenWhileTheMenuIsHidden) {
     auto& m = menuAt({1000, 700});
     EXPECT_TRUE(m.tmr->enabled());
@@ -290,11 +326,14 @@ TEST_F(MenuTest, ARightClickShowsAMenuLoadedEarlierAtThePointerWithTodaysDate) {
         POINT loadedAt;
         POINT clickedAt;
         const char* why;
+        bool below = false;  // no room above the click
     };
     const std::vector<Case> cases{
         {{650, 300}, {650, 615}, "loaded straight above the point of the click"},
         {{1000, 700}, {400, 900}, "loaded elsewhere"},
         {{900, 600}, {900, 600}, "loaded at the same point"},
+        {{1000, 15}, {400, 900}, "loaded below a pointer at the top, shown above"},
+        {{400, 900}, {1000, 15}, "shown below a pointer at the top", true},
     };
     auto& face = core::frmMain();
     face.show();
@@ -309,7 +348,11 @@ TEST_F(MenuTest, ARightClickShowsAMenuLoadedEarlierAtThePointerWithTodaysDate) {
         EXPECT_TRUE(m.visible());
         const RECT r = windowRect(m.hwnd());
         EXPECT_EQ(r.right, c.clickedAt.x);
-        EXPECT_EQ(r.bottom, c.clickedAt.y - 20);
+        if (c.below) {
+            EXPECT_EQ(r.top, c.clickedAt.y + 20);
+        } else {
+            EXPECT_EQ(r.bottom, c.clickedAt.y - 20);
+        }
         EXPECT_EQ(r.right - r.left, px(2415)) << "the size stays";
         EXPECT_EQ(m.lblDate->text(), platform::shortDateText(testing_support::at(0, 0, 30, 22))) << "today's date";
         menu::frmMenu.unload();

@@ -20,27 +20,64 @@ void registerClass(const wchar_t* name, COLORREF background, WNDPROC procedure =
     RegisterClassW(&wc);
 }
 
-// The XAML content's class: the time Windows 11 draws stands on the notification area's one.
+// The XAML content's class: Windows 11 draws its tray on it, its clock and the show-desktop
+// strip at the bar's right end.
 constexpr wchar_t kBridgeClass[] = L"Windows.UI.Composition.DesktopWindowContentBridge";
 constexpr wchar_t kStandInTime[] = L"12:34";
 constexpr int kTimeMargin = 8;
+constexpr int kClockArea = 78;
+constexpr int kShowDesktopStrip = 12;
 constexpr COLORREF kWindows11AreaColour = RGB(0x30, 0x30, 0x38);
+constexpr COLORREF kWindows11HiddenColour = RGB(0x10, 0x10, 0x10);
+constexpr COLORREF kWindows11ClockColour = RGB(0x40, 0x40, 0x50);
+constexpr COLORREF kWindows11StripColour = RGB(0x70, 0x70, 0x80);
 constexpr COLORREF kWindows11TimeColour = RGB(0xF0, 0xF0, 0xF0);
 
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void fill(HDC dc, const RECT& r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+// The bar shows as high as its Start button; a taller window's part above it shows nothing.
+// Where the bridge ends the bar, the show-desktop strip and the clock left of it.
 LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return DefWindowProcW(w, message, wParam, lParam);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
-    RECT r{};
+    RECT r{}, start{}, own{}, bar{};
     GetClientRect(w, &r);
-    HBRUSH area = CreateSolidBrush(kWindows11AreaColour);
-    FillRect(dc, &r, area);
-    DeleteObject(area);
-    if (windowClass(GetParent(w)) == L"TrayNotifyWnd") {
+    const HWND host = GetParent(w);
+    if (GetWindowRect(FindWindowExW(host, nullptr, L"Start", nullptr), &start) && start.bottom > start.top) {
+        RECT hidden = r;
+        r.top = hidden.bottom = std::max(0L, r.bottom - (start.bottom - start.top));
+        fill(dc, hidden, kWindows11HiddenColour);
+    }
+    fill(dc, r, kWindows11AreaColour);
+    GetWindowRect(w, &own);
+    GetWindowRect(GetAncestor(w, GA_ROOT), &bar);
+    if (own.right == bar.right) {
+        const int dpi = screenDpi();
+        RECT strip = r, clock = r;
+        strip.left = r.right - MulDiv(kShowDesktopStrip, dpi, 96);
+        clock.right = strip.left;
+        clock.left = clock.right - MulDiv(kClockArea, dpi, 96);
+        fill(dc, clock, kWindows11ClockColour);
+        fill(dc, strip, kWindows11StripColour);
+        RECT edge = strip;
+        edge.right = edge.left + 1;
+        fill(dc, edge, kWindows11TimeColour);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, kWindows11TimeColour);
-        r.right -= kTimeMargin;
-        DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        clock.right -= kTimeMargin;
+        DrawTextW(dc, kStandInTime, -1, &clock, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
     EndPaint(w, &ps);
     return 0;
@@ -73,22 +110,61 @@ HWND makeBridge(HWND parent) {
 
 }  // namespace
 
-StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace) {
+StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace)
+    : areaPlace_(notifyPlace), clockPlace_(clockPlace) {
     tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
-    notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
-    clock = makeWindow(L"TrayClockWClass", notify, clockPlace, RGB(0x80, 0x20, 0x20));
+    makeArea();
+    makeClock();
     UpdateWindow(tray);
 }
 
-StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) {
+StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) : areaPlace_(notifyPlace), areaBridge_(true) {
     tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
     // The common controls' own rebar, as the shell's is.
     makeWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top}, 0);
-    notify = makeWindow(L"TrayNotifyWnd", tray, notifyPlace, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
-    makeBridge(notify);
+    makeArea();
     // Beneath the notification area, so that the time on it shows.
     SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateWindow(tray);
+}
+
+StandInTaskbar::StandInTaskbar(const TaskbarLayout& layout) {
+    const RECT monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const TaskbarPlaces p = taskbarPlaces(layout, monitor, screenDpi());
+    tray = makeWindow(L"Shell_TrayWnd", nullptr, p.tray, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    if (layout.tree == TaskbarTree::Decoy) return;
+    makeWindow(L"Start", tray, p.start, RGB(0x20, 0x60, 0xC0));
+    areaPlace_ = p.area;
+    clockPlace_ = p.clock;
+    // Before 2023 Windows 11's area holds the tray on a bridge of its own; after, the bar's does.
+    areaBridge_ = layout.tree == TaskbarTree::Windows11 && !IsRectEmpty(&p.area);
+    makeArea();
+    if (layout.tree == TaskbarTree::Classic) {
+        makeClock();
+        makeWindow(L"TrayShowDesktopButtonWClass", notify, p.showDesktop, RGB(0x60, 0xA0, 0x60));
+    } else {
+        SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    UpdateWindow(tray);
+}
+
+void StandInTaskbar::makeArea() {
+    notify = makeWindow(L"TrayNotifyWnd", tray, areaPlace_, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
+    if (areaBridge_) makeBridge(notify);
+}
+
+void StandInTaskbar::makeClock() {
+    clock = makeWindow(L"TrayClockWClass", notify, clockPlace_, RGB(0x80, 0x20, 0x20));
+}
+
+void StandInTaskbar::remake() {
+    if (clock) {
+        DestroyWindow(clock);
+        makeClock();
+    } else {
+        DestroyWindow(notify);
+        makeArea();
+    }
 }
 
 StandInTaskbar::~StandInTaskbar() { DestroyWindow(tray); }

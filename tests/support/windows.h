@@ -1,6 +1,7 @@
 #pragma once
 // Real windows for tests: a stand-in taskbar, borderless hosts and a look at the screen's pixels.
 #include "platform/runtime/form.h"
+#include "support/taskbar_layouts.h"
 
 #include <windows.h>
 
@@ -18,15 +19,31 @@ public:
     StandInTaskbar(RECT tray, RECT notify, RECT clock);
     // Windows 11's, which draws its clock itself: "Shell_TrayWnd" > "ReBarWindow32", a
     // "Windows.UI.Composition.DesktopWindowContentBridge" over the whole bar, and "TrayNotifyWnd"
-    // at its far end > a bridge of its own, on which a time stands at the right end. No clock window.
+    // > a bridge of its own. A bridge that ends the bar shows the show-desktop strip there and a
+    // time left of it. No clock window.
     StandInTaskbar(RECT tray, RECT notify);
+    // A real system's taskbar on the primary monitor at the screen's resolution (no area, no
+    // clock for a decoy).
+    explicit StandInTaskbar(const TaskbarLayout& layout);
     ~StandInTaskbar();
     StandInTaskbar(const StandInTaskbar&) = delete;
     StandInTaskbar& operator=(const StandInTaskbar&) = delete;
 
+    // Destroys the clock window (with no clock window, the notification area) and makes it anew
+    // at its place, as a shell may rebuild its tray without a new taskbar.
+    void remake();
+
     HWND tray = nullptr;
     HWND notify = nullptr;
     HWND clock = nullptr;
+
+private:
+    void makeArea();
+    void makeClock();
+
+    RECT areaPlace_{};
+    RECT clockPlace_{};
+    bool areaBridge_ = false;
 };
 
 // A borderless form outside the taskbar at a place of the screen, twips.

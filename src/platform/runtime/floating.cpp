@@ -38,30 +38,32 @@ FloatingPlace::FloatingPlace(Form& form, HWND anchor, Placement place)
 }
 
 bool FloatingPlace::follow() {
-    RECT anchor{};
-    if (!GetWindowRect(anchor_, &anchor)) return false;
+    RECT window{};
+    if (!IsWindow(anchor_) || !GetWindowRect(anchorWindow_, &window)) return false;
     // The form is at the resolution of the window it floats over: one look a poll.
     // (Laid out again, the form is placed again.)
-    if (const Dpi dpi = windowDpi(anchor_); dpi != form_.dpi()) form_.followDpi(dpi);
-    if (!EqualRect(&anchor, &placedFor_)) {
-        placedFor_ = anchor;
+    if (const Dpi dpi = windowDpi(anchorWindow_); dpi != form_.dpi()) form_.followDpi(dpi);
+    if (!EqualRect(&window, &placedFor_)) {
+        placedFor_ = window;
         RECT own{};
         GetWindowRect(form_.hwnd(), &own);
-        const POINT at = place_(anchor, SIZE{own.right - own.left, own.bottom - own.top});
+        const POINT at = place_(window, SIZE{own.right - own.left, own.bottom - own.top});
         SetWindowPos(form_.hwnd(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const HWND front = GetForegroundWindow();
     const bool newFront = front != front_;
+    const bool wasBeneath = beneath_;
     // A full-screen window may leave full screen and stay in front (a video player's Esc).
     if (newFront || beneath_) {
         front_ = front;
-        const bool wasBeneath = beneath_;
         beneath_ = fullScreenOfAnotherProgram(front, form_.hwnd(), anchorProcess_);
+    }
+    if (beneath_) {
         // Placed after a window that is not topmost, the form stops being topmost itself.
-        if (beneath_ && newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
-        else if (!beneath_ && (wasBeneath || anchorAbove())) raise();
-    } else if (front == anchorWindow_ && anchorAbove()) {
-        // Clicked again, the anchor's window may come in front without a change of foreground.
+        if (newFront) SetWindowPos(form_.hwnd(), front, 0, 0, 0, 0, kRestack);
+    } else if (wasBeneath || anchorAbove()) {
+        // The anchor's window comes in front when activated (clicked again, with no change of
+        // foreground), and without activation when the shell gives it its topmost style back.
         raise();
     }
     return true;

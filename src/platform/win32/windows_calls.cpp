@@ -11,8 +11,9 @@ std::optional<POINT>& fixedCursor() {
 }  // namespace
 
 HWND FindWindowA(const char* className) { return ::FindWindowA(className, nullptr); }
-HWND FindWindowExA(HWND parent, const char* className) {
-    return ::FindWindowExA(parent, nullptr, className, nullptr);
+HWND FindWindowExA(HWND parent, const char* className) { return FindWindowExA(parent, nullptr, className); }
+HWND FindWindowExA(HWND parent, HWND after, const char* className) {
+    return ::FindWindowExA(parent, after, className, nullptr);
 }
 HWND SetParent(HWND child, HWND newParent) { return ::SetParent(child, newParent); }
 
@@ -23,6 +24,11 @@ BOOL GetCursorPos(POINT& point) {
 void setCursorPosForTest(std::optional<POINT> point) { fixedCursor() = point; }
 
 BOOL GetWindowRect(HWND hwnd, RECT& rect) { return ::GetWindowRect(hwnd, &rect); }
+RECT monitorRectAt(POINT point) {
+    MONITORINFO info{sizeof(info)};
+    if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info)) return info.rcMonitor;
+    return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
     return ::SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags);
 }

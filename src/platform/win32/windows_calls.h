@@ -10,10 +10,15 @@ namespace platform::win {
 
 HWND FindWindowA(const char* className);
 HWND FindWindowExA(HWND parent, const char* className);
+// The next window of that class after `after` (from the first with null): with a null parent,
+// the top-level windows in z-order.
+HWND FindWindowExA(HWND parent, HWND after, const char* className);
 HWND SetParent(HWND child, HWND newParent);
 // The pointer position in screen pixels; a test can fix it.
 BOOL GetCursorPos(POINT& point);
 BOOL GetWindowRect(HWND hwnd, RECT& rect);
+// The whole screen rectangle of the monitor a point is on, or of the nearest one.
+RECT monitorRectAt(POINT point);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL ScreenToClient(HWND hwnd, POINT& point);
 COLORREF GetPixel(HDC dc, int x, int y);

@@ -1,4 +1,5 @@
-// A form floating over a window of a stand-in taskbar that draws its own clock.
+// A form floating over a stand-in taskbar that draws its own clock, for as long as the taskbar's
+// notification area lives.
 #include "platform/runtime/floating.h"
 #include "platform/runtime/form.h"
 #include "support/twips.h"
@@ -14,7 +15,7 @@ using testing_support::StandInTaskbar;
 
 const RECT kTray{0, 700, 1000, 748};
 const RECT kArea{800, 0, 1000, 48};
-constexpr POINT kInset{10, 5};  // from the area's top-right corner
+constexpr POINT kInset{10, 5};  // from the bar's top-right corner
 
 constexpr SIZE kSize{100, 40};
 
@@ -71,11 +72,11 @@ protected:
         platform::runIdleWork();
     }
     HWND face() { return floater().hwnd(); }
-    void expectPlacedOver(HWND area) {
-        const RECT a = screenRect(area);
+    void expectPlacedOverTheBar() {
+        const RECT a = screenRect(bar->tray);
         const RECT r = screenRect(face());
-        EXPECT_EQ(r.right, a.right - kInset.x) << "its right edge from the area's right edge";
-        EXPECT_EQ(r.top, a.top + kInset.y) << "its top from the area's top";
+        EXPECT_EQ(r.right, a.right - kInset.x) << "its right edge from the bar's right edge";
+        EXPECT_EQ(r.top, a.top + kInset.y) << "its top from the bar's top";
         EXPECT_EQ(r.right - r.left, kSize.cx) << "its size stays";
         EXPECT_EQ(r.bottom - r.top, kSize.cy);
     }
@@ -91,7 +92,7 @@ TEST_F(Floating, FloatsTopmostAboveTheTaskbarTakingNoActivationAtItsPlacement) {
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button, not in Alt+Tab";
     EXPECT_FALSE(ex & WS_EX_APPWINDOW);
     EXPECT_TRUE(above(face(), bar->tray));
-    expectPlacedOver(bar->notify);
+    expectPlacedOverTheBar();
 }
 
 struct Move {
@@ -102,12 +103,13 @@ struct Move {
 
 class FloatingFollows : public Floating, public testing::WithParamInterface<Move> {};
 
-TEST_P(FloatingFollows, PlacedAnewWhenTheAnchorMoves) {
+// Placed from the bar: the notification area says nothing of where the clock is.
+TEST_P(FloatingFollows, PlacedFromTheBarWhereverItAndItsAreaMove) {
     const Move& m = GetParam();
     SetWindowPos(m.wholeBar ? bar->tray : bar->notify, nullptr, m.place.left, m.place.top,
                  m.place.right - m.place.left, m.place.bottom - m.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(floater().followAnchor());
-    expectPlacedOver(bar->notify);
+    expectPlacedOverTheBar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, FloatingFollows,
@@ -123,6 +125,11 @@ TEST_F(Floating, FollowingIsFalseOnceTheAnchorIsGone) {
     bar.reset();
     EXPECT_FALSE(floater().followAnchor());
     EXPECT_TRUE(IsWindow(face())) << "the form itself stays";
+}
+
+TEST_F(Floating, FollowingIsFalseOnceTheAnchorIsGoneFromItsLiveWindow) {
+    DestroyWindow(bar->notify);
+    EXPECT_FALSE(floater().followAnchor()) << "the notification area went, the bar stays";
 }
 
 TEST_F(Floating, AFormThatDoesNotFloatHasLostNothing) {
@@ -162,6 +169,16 @@ TEST_F(Floating, BackAboveTheTaskbarWhenItComesToTheFront) {
     ASSERT_TRUE(above(bar->tray, face()));
     EXPECT_TRUE(floater().followAnchor());
     EXPECT_TRUE(above(face(), bar->tray));
+
+    // Given its topmost style back while another window stays the foreground one.
+    SetForegroundWindow(other().hwnd());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    EXPECT_TRUE(floater().followAnchor());
+    SetWindowPos(bar->tray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(above(bar->tray, face()));
+    ASSERT_EQ(GetForegroundWindow(), other().hwnd());
+    EXPECT_TRUE(floater().followAnchor());
+    EXPECT_TRUE(above(face(), bar->tray)) << "back above without the taskbar becoming active";
 }
 
 TEST_F(Floating, AFullScreenWindowOfThisProgramLeavesItAbove) {
