@@ -16,7 +16,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <cstdio>
 #include <functional>
@@ -107,7 +106,6 @@ struct StandInTaskbar {
 int wmain() {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    OleInitialize(nullptr);
     CreateDirectoryW((platform::appFolder() + L"\\Data").c_str(), nullptr);
     writeFile(skin::pictureFilePath(), pictureBytes(0x203040));
 

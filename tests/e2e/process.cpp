@@ -4,6 +4,7 @@
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 namespace testing_support {
 
@@ -39,6 +40,19 @@ void Process::terminate() {
     if (!running()) return;
     TerminateProcess(info_.hProcess, 0);
     WaitForSingleObject(info_.hProcess, 5000);
+}
+
+bool Process::hasLoaded(const std::wstring& library) const {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid());
+    EXPECT_NE(snapshot, INVALID_HANDLE_VALUE) << "the program's libraries cannot be listed";
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof(module);
+    bool found = false;
+    for (BOOL more = Module32FirstW(snapshot, &module); more && !found; more = Module32NextW(snapshot, &module))
+        found = lstrcmpiW(module.szModule, library.c_str()) == 0;
+    CloseHandle(snapshot);
+    return found;
 }
 
 void Process::suspend() { SuspendThread(info_.hThread); }

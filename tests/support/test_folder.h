@@ -57,5 +57,7 @@ private:
 
 // A picture file: a 24-bit bitmap of one colour.
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);
+// The same as a GIF, a format only the system's OLE reads.
+std::vector<uint8_t> solidGif(int width, int height, uint32_t rgb);
 
 }  // namespace testing_support
