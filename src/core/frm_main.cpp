@@ -71,6 +71,10 @@ void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {
     tmrTime->setEnabled(false);
 }
 
+void FrmMain::nameFace(const std::wstring& text, const SYSTEMTIME& now) {
+    if (const auto name = name_.changed(text, now)) setName(*name);
+}
+
 void FrmMain::tmrTime_Timer() {
     Picture1->setToolTipText(platform::timeText() + L" | " + platform::dateText());
     skin::ApplySkin();

@@ -69,7 +69,9 @@ bool Program::hasLoaded(const std::wstring& library) const { return process_.has
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+                IsWindowVisible(w))
+                return w;
         return nullptr;
     }, milliseconds);
 }

@@ -108,6 +108,8 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
 void Window::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
 void Window::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
 
+void Window::setName(const std::wstring& name) { SetWindowTextW(hwnd(), name.c_str()); }
+
 void Window::invalidate(const RECT* part) {
     if (!hwnd() || wholeInvalidated_) return;
     InvalidateRect(hwnd(), part, FALSE);

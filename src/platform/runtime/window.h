@@ -26,6 +26,10 @@ public:
     // The wrapper of a window the runtime made, or null.
     static Window* fromHandle(HWND hwnd);
 
+    // What the window is called: its text, which the accessibility layer (and so a screen reader)
+    // gives as its name and a window with a title bar shows there; one without draws it nowhere.
+    void setName(const std::wstring& name);
+
     // Timers whose ticks this window's procedure delivers.
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
