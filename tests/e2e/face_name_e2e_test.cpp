@@ -66,10 +66,12 @@ std::wstring byMessage(HWND face) {
 // As a screen reader asks: the face's accessible object, and its own name.
 std::wstring byAccessibility(HWND face) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(face, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object))) ||
-        !object) {
-        ADD_FAILURE() << "the face has no accessible object";
+    // The interface's id from its declaration: the 64-bit oleacc library's IID_IAccessible symbol
+    // names an import, not the id.
+    const HRESULT found = AccessibleObjectFromWindow(face, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&object));
+    if (FAILED(found) || !object) {
+        ADD_FAILURE() << "the face has no accessible object: " << std::hex << found;
         return L"";
     }
     VARIANT self{};
