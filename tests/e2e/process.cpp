@@ -7,6 +7,9 @@
 #include <tlhelp32.h>
 
 namespace testing_support {
+namespace {
+constexpr int kSnapshotAttempts = 100;
+}  // namespace
 
 Process::~Process() {
     if (!info_.hProcess) return;
@@ -43,7 +46,12 @@ void Process::terminate() {
 }
 
 bool Process::hasLoaded(const std::wstring& library) const {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid());
+    // A snapshot taken while the program loads a library may fail with ERROR_BAD_LENGTH: taken again.
+    HANDLE snapshot = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < kSnapshotAttempts && snapshot == INVALID_HANDLE_VALUE; ++attempt) {
+        snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid());
+        if (snapshot == INVALID_HANDLE_VALUE && GetLastError() != ERROR_BAD_LENGTH) break;
+    }
     EXPECT_NE(snapshot, INVALID_HANDLE_VALUE) << "the program's libraries cannot be listed";
     if (snapshot == INVALID_HANDLE_VALUE) return false;
     MODULEENTRY32W module{};

@@ -16,6 +16,7 @@
 namespace platform {
 
 class Picture {
+    // Only the factories below make pictures: the tag is theirs.
     struct Made {};
 
 public:
