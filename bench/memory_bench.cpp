@@ -2,9 +2,8 @@
 // the picture off and on, side by side with a bare clock that draws the time every 50 ms. One run
 // prints both and the ratio. An argument names another Vesmira.exe to measure instead of this
 // build's.
-#include "platform/win32/file.h"
 #include "platform/win32/program.h"
-#include "skin/skin_record.h"
+#include "program_folder.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -16,23 +15,6 @@ namespace {
 
 // Long enough for many ticks of both, and for the face's start to settle.
 constexpr DWORD kTickingMs = 8000;
-
-// A folder of its own for the program, as a user's: the program, the build's picture, and a look
-// with the picture off or on.
-std::wstring programFolder(const std::wstring& program, bool picture) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + (picture ? L"vesmira-bench-picture" : L"vesmira-bench-plain");
-    CreateDirectoryW(folder.c_str(), nullptr);
-    CreateDirectoryW((folder + L"\\Data").c_str(), nullptr);
-    CopyFileW(program.c_str(), (folder + L"\\Vesmira.exe").c_str(), FALSE);
-    const std::wstring built = platform::appFolder() + L"\\..\\bin\\Data";
-    CopyFileW((built + L"\\Pic.vmp").c_str(), (folder + L"\\Data\\Pic.vmp").c_str(), FALSE);
-    skin::SkinRecord look = skin::decodeSkin(platform::readWholeFile(built + L"\\Data.dat", L"Data.dat"), CP_ACP);
-    look.ShowPicture = picture ? -1 : 0;
-    platform::writeWholeFile(folder + L"\\Data\\Data.dat", skin::encodeSkin(look, CP_ACP), L"Data.dat");
-    return folder;
-}
 
 class Started {
 public:
@@ -74,7 +56,7 @@ private:
 int wmain(int argc, wchar_t** argv) {
     const std::wstring program = argc > 1 ? argv[1] : platform::appFolder() + L"\\..\\bin\\Vesmira.exe";
     for (const bool picture : {false, true}) {
-        Started face(programFolder(program, picture) + L"\\Vesmira.exe");
+        Started face(benchProgramFolder(program, picture) + L"\\Vesmira.exe");
         Started bare(platform::appFolder() + L"\\bare_clock.exe");
         Sleep(kTickingMs);
         const double faceMb = face.peakWorkingSet(), bareMb = bare.peakWorkingSet();

@@ -22,7 +22,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <cstdio>
 #include <array>
@@ -173,7 +172,6 @@ void printSecondary(const wchar_t* title, const SecondaryRun& run) {
 int wmain() {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    OleInitialize(nullptr);
     CreateDirectoryW((platform::appFolder() + L"\\Data").c_str(), nullptr);
     writeFile(skin::pictureFilePath(), pictureBytes(0x203040));
 

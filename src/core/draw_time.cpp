@@ -14,10 +14,12 @@ std::wstring faceText(const std::wstring& longTime) {
 }
 
 void DrawTime(platform::PictureBox& target) {
-    const std::wstring text = faceText(platform::timeText());
+    const SYSTEMTIME now = platform::localNow();
+    const std::wstring text = faceText(platform::longTimeText(now));
     frmMain().show();
     target.cls();
     target.print(text);
+    frmMain().nameFace(text, now);
     frmMain().refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "core/frm_main.h"
 
 #include "core/draw_time.h"
+#include "core/secondary_faces.h"
 #include "menu/frm_menu.h"
 #include "platform/win32/clock.h"
 #include "skin/skins.h"
@@ -68,6 +69,13 @@ void FrmMain::Picture1_MouseDown(short& button, short&, float&, float&) {
     if (button != platform::kRightButton) return;
     menu::frmMenu().showAtPointer();
     tmrTime->setEnabled(false);
+}
+
+void FrmMain::nameFace(const std::wstring& text, const SYSTEMTIME& now) {
+    if (const auto name = name_.changed(text, now)) {
+        setName(*name);
+        NameSecondaryFaces(*name);
+    }
 }
 
 void FrmMain::tmrTime_Timer() {

@@ -30,6 +30,7 @@ std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
     face->setTop(s.Top);
     face->setWidth(s.Width);
     face->setHeight(s.Height);
+    face->setName(frmMain().name());
     if (HWND clock = platform::win::FindWindowExA(bar, "ClockButton")) platform::win::SetParent(face->hwnd(), clock);
     else FloatOverClockCorner(*face, bar, bar);
     face->show();
@@ -42,6 +43,10 @@ bool kept(SecondaryFace& f, const std::vector<HWND>& bars) {
 }
 
 }  // namespace
+
+void NameSecondaryFaces(const std::wstring& name) {
+    for (const SecondaryFace& f : faces) f.face->setName(name);
+}
 
 void followSecondaryTaskbars() {
     const std::vector<HWND> bars = platform::secondaryTaskbars();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace core {
 
@@ -9,5 +10,8 @@ namespace core {
 // a bar that went, a face that went or no longer shows the clock face (a commit or a rebuild made a
 // new one). The taskbar watch calls it on every poll, and every start or restart of the clock.
 void followSecondaryTaskbars();
+
+// Gives every secondary face the clock face's new name (what a screen reader reads).
+void NameSecondaryFaces(const std::wstring& name);
 
 }  // namespace core

@@ -4,8 +4,11 @@
 #include "face_fixture.h"
 #include "platform/win32/clock.h"
 #include "skin/skins.h"
+#include "support/windows.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,35 @@ TEST_F(DrawTimeOnFace, ClearsAndPrintsTheTimeAtTheTopLeft) {
     const int shorter = textPixels(face, RGB(0, 0, 0x80));
     EXPECT_GT(shorter, 0);
     EXPECT_LT(shorter, drawn) << "1:11 covers less than 10:00; the old text must be gone";
+}
+
+// The face's name is what it shows and the long date; it is set anew only when one of them changed.
+TEST_F(DrawTimeOnFace, NamesTheFaceAfterItsTextAndTheLongDateOnlyWhenOneChanged) {
+    auto& face = *core::frmMain().Picture1;
+    const HWND window = core::frmMain().hwnd();
+    auto nameAt = [](const SYSTEMTIME& t) {
+        return core::faceText(platform::longTimeText(t)) + L", " + platform::longDateText(t);
+    };
+    struct Step {
+        const char* what;
+        SYSTEMTIME time;
+        bool named;
+    };
+    const std::vector<Step> steps = {
+        {"the first drawing", at(10, 0, 0), true},
+        {"the same minute again", at(10, 0, 0), false},
+        {"a new minute", at(10, 1, 0), true},
+        {"the same time on the next day", at(10, 1, 0, 22), true},
+        {"the same again", at(10, 1, 0, 22), false},
+    };
+    for (const Step& step : steps) {
+        // Something else in its place shows whether the drawing named the face again.
+        SetWindowTextW(window, L"elsewhere");
+        platform::setNowForTest(step.time);
+        core::DrawTime(face);
+        EXPECT_EQ(testing_support::windowText(window), step.named ? nameAt(step.time) : L"elsewhere") << step.what;
+    }
+    EXPECT_NE(nameAt(at(10, 1, 0)).find(L"2004"), std::wstring::npos) << "the date is in the name";
 }
 
 TEST_F(DrawTimeOnFace, TextIsTransparentOverThePicture) {

@@ -4,8 +4,12 @@
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 namespace testing_support {
+namespace {
+constexpr int kSnapshotAttempts = 100;
+}  // namespace
 
 Process::~Process() {
     if (!info_.hProcess) return;
@@ -39,6 +43,24 @@ void Process::terminate() {
     if (!running()) return;
     TerminateProcess(info_.hProcess, 0);
     WaitForSingleObject(info_.hProcess, 5000);
+}
+
+bool Process::hasLoaded(const std::wstring& library) const {
+    // A snapshot taken while the program loads a library may fail with ERROR_BAD_LENGTH: taken again.
+    HANDLE snapshot = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < kSnapshotAttempts && snapshot == INVALID_HANDLE_VALUE; ++attempt) {
+        snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid());
+        if (snapshot == INVALID_HANDLE_VALUE && GetLastError() != ERROR_BAD_LENGTH) break;
+    }
+    EXPECT_NE(snapshot, INVALID_HANDLE_VALUE) << "the program's libraries cannot be listed";
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof(module);
+    bool found = false;
+    for (BOOL more = Module32FirstW(snapshot, &module); more && !found; more = Module32NextW(snapshot, &module))
+        found = lstrcmpiW(module.szModule, library.c_str()) == 0;
+    CloseHandle(snapshot);
+    return found;
 }
 
 void Process::suspend() { SuspendThread(info_.hThread); }

@@ -22,6 +22,8 @@ public:
     std::optional<DWORD> waitForExit(unsigned milliseconds) const;
     // Ends it at once, as a crash does.
     void terminate();
+    // Whether it has the library of that name ("comdlg32.dll") loaded.
+    bool hasLoaded(const std::wstring& library) const;
     // Stops and starts again its first thread: the one of a program's windows and timers.
     void suspend();
     void resume();

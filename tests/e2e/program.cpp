@@ -4,7 +4,6 @@
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
-#include <tlhelp32.h>
 
 #include <functional>
 
@@ -65,24 +64,13 @@ std::vector<HWND> Program::windows() const {
     return all;
 }
 
-bool Program::hasLoaded(const std::wstring& library) const {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid());
-    EXPECT_NE(snapshot, INVALID_HANDLE_VALUE) << "the program's libraries cannot be listed";
-    if (snapshot == INVALID_HANDLE_VALUE) return false;
-    MODULEENTRY32W module{};
-    module.dwSize = sizeof(module);
-    bool found = false;
-    for (BOOL more = Module32FirstW(snapshot, &module); more && !found; more = Module32NextW(snapshot, &module))
-        found = lstrcmpiW(module.szModule, library.c_str()) == 0;
-    CloseHandle(snapshot);
-    return found;
-}
+bool Program::hasLoaded(const std::wstring& library) const { return process_.hasLoaded(library); }
 
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1" && IsWindowVisible(w) &&
-                FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr))
+            if (windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+                IsWindowVisible(w) && FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr))
                 return w;
         return nullptr;
     }, milliseconds);

@@ -37,8 +37,9 @@ public:
     void suspend() { process_.suspend(); }
     void resume() { process_.resume(); }
 
-    // The clock face: the program's visible form window captioned "Form1" that holds the picture box
-    // (not one of its mirrors on other taskbars), wherever it is parented.
+    // The clock face: the program's visible form window that never takes the activation and holds
+    // the picture box (not one of its mirrors on other taskbars), wherever it is parented (its text
+    // is its name: the time and the date).
     HWND waitForFace(unsigned milliseconds) const;
     // A message box of the program titled "Vesmira".
     HWND waitForMessageBox(unsigned milliseconds) const;

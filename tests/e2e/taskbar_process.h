@@ -52,6 +52,7 @@ public:
     HWND window = nullptr;
     // Closes its window and waits for the process to end; false when it did not.
     bool close();
+    bool hasLoaded(const std::wstring& library) const { return process_.hasLoaded(library); }
 
 private:
     Process process_;

@@ -70,7 +70,10 @@ bool inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-bool isFaceWindow(HWND w) { return windowClass(w) == L"VesmiraForm" && windowText(w) == L"Form1"; }
+// The clock face or one of its mirrors: a form that never takes the activation.
+bool isFaceWindow(HWND w) {
+    return windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+}
 bool isSecondaryFace(HWND w) {
     return isFaceWindow(w) && FindWindowExW(w, nullptr, L"VesmiraPictureMirror", nullptr) != nullptr;
 }
@@ -195,6 +198,11 @@ TEST_P(TwoMonitors, EachTaskbarShowsTheSameFaceWithItsTooltipAndMenu) {
         return tip.find(L" | ") != std::wstring::npos;
     }, kBound)) << "the secondary face's tooltip shows the time and the date, not " << testing::PrintToString(tip);
     EXPECT_NE(toolTipOf(program->pid(), face).find(L" | "), std::wstring::npos) << "and so does the primary's";
+    // A screen reader reads the same name on both: the time and the date.
+    EXPECT_TRUE(pumpUntil([&] {
+        const std::wstring name = windowText(face);
+        return name.find(L", ") != std::wstring::npos && windowText(secondary) == name;
+    }, kBound)) << "the secondary face is named as the primary, not " << testing::PrintToString(windowText(secondary));
 
     const RECT r = screenRect(secondary);
     const POINT pointer{(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -124,6 +124,45 @@ std::vector<uint8_t> palettedBmp(int width, int height, uint32_t rgb) {
     return out;
 }
 
+// Every pixel is colour 0 of a two-colour table. The codes stay 3 bits wide: a clear code comes
+// before the decoder's table would grow to 8 entries.
+std::vector<uint8_t> solidGif(int width, int height, uint32_t rgb) {
+    constexpr uint32_t kClear = 4, kEnd = 5, kCodeBits = 3;
+    std::vector<uint8_t> codes;
+    uint32_t pending = 0, pendingBits = 0;
+    auto put = [&](uint32_t code) {
+        pending |= code << pendingBits;
+        pendingBits += kCodeBits;
+        while (pendingBits >= 8) {
+            codes.push_back(static_cast<uint8_t>(pending));
+            pending >>= 8;
+            pendingBits -= 8;
+        }
+    };
+    const int pixels = width * height;
+    for (int i = 0; i < pixels; ++i) {
+        if (i % 2 == 0) put(kClear);
+        put(0);
+    }
+    put(kEnd);
+    if (pendingBits) codes.push_back(static_cast<uint8_t>(pending));
+    const auto lo = [](int v) { return static_cast<uint8_t>(v & 0xFF); };
+    const auto hi = [](int v) { return static_cast<uint8_t>((v >> 8) & 0xFF); };
+    std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', lo(width), hi(width), lo(height), hi(height), 0x80, 0, 0,
+                                static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                static_cast<uint8_t>(rgb), 0, 0, 0,
+                                0x2C, 0, 0, 0, 0, lo(width), hi(width), lo(height), hi(height), 0, 2};
+    for (size_t at = 0; at < codes.size(); at += 255) {
+        const size_t n = std::min<size_t>(255, codes.size() - at);
+        gif.push_back(static_cast<uint8_t>(n));
+        gif.insert(gif.end(), codes.begin() + static_cast<std::ptrdiff_t>(at),
+                   codes.begin() + static_cast<std::ptrdiff_t>(at + n));
+    }
+    gif.push_back(0);
+    gif.push_back(0x3B);
+    return gif;
+}
+
 bool changeReported(const std::wstring& folder, const std::function<void()>& change) {
     constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
     constexpr DWORD kBoundMs = 2000;

@@ -59,5 +59,7 @@ private:
 std::vector<uint8_t> solidBmp(int width, int height, uint32_t rgb);
 // The same as an 8-bit bitmap with a palette: a third of the size for the same picture.
 std::vector<uint8_t> palettedBmp(int width, int height, uint32_t rgb);
+// The same as a GIF, a format only the system's OLE reads.
+std::vector<uint8_t> solidGif(int width, int height, uint32_t rgb);
 
 }  // namespace testing_support

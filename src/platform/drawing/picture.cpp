@@ -1,9 +1,9 @@
 #include "platform/drawing/picture.h"
 
+#include "platform/drawing/ole_picture.h"
 #include "platform/win32/bmp.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/file.h"
-#include "platform/win32/handles.h"
 
 #include <olectl.h>
 
@@ -12,12 +12,48 @@ namespace {
 
 constexpr long kHimetricPerInch = 2540;
 constexpr wchar_t kCannotWrite[] = L"Не удалось записать файл рисунка.";
+constexpr wchar_t kNotAPicture[] = L"Файл не является рисунком, который можно прочитать.\n";
 
-std::shared_ptr<const Picture> wrapHandle(PICTDESC& desc) {
-    ComPtr<IPicture> picture;
-    if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, TRUE, picture.putVoid())))
-        throw Error(L"Не удалось создать рисунок.");
-    return std::make_shared<const Picture>(std::move(picture), std::vector<uint8_t>());
+SIZE bitmapSize(HBITMAP bitmap) {
+    BITMAP b{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof(b), &b)) return SIZE{};
+    return SIZE{b.bmWidth, b.bmHeight < 0 ? -b.bmHeight : b.bmHeight};
+}
+
+// An icon's size is its colour bitmap's, or half its mask's height for a monochrome one.
+SIZE iconSize(HICON icon) {
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info)) return SIZE{};
+    OwnedGdi mask(info.hbmMask);
+    OwnedGdi colour(info.hbmColor);
+    if (colour) return bitmapSize(info.hbmColor);
+    const SIZE both = bitmapSize(info.hbmMask);
+    return SIZE{both.cx, both.cy / 2};
+}
+
+Picture::Kind kindOf(IPicture& picture) {
+    SHORT type = PICTYPE_NONE;
+    picture.get_Type(&type);
+    switch (type) {
+        case PICTYPE_BITMAP: return Picture::Kind::Bitmap;
+        case PICTYPE_METAFILE: return Picture::Kind::Metafile;
+        case PICTYPE_ICON: return Picture::Kind::Icon;
+        case PICTYPE_ENHMETAFILE: return Picture::Kind::EnhancedMetafile;
+        default: return Picture::Kind::Other;
+    }
+}
+
+// OLE keeps sizes in HIMETRIC; pixels are counted at the screen's resolution.
+SIZE olePixels(IPicture& picture) {
+    OLE_XSIZE_HIMETRIC w = 0;
+    OLE_YSIZE_HIMETRIC h = 0;
+    picture.get_Width(&w);
+    picture.get_Height(&h);
+    HDC screen = GetDC(nullptr);
+    const SIZE size{MulDiv(w, GetDeviceCaps(screen, LOGPIXELSX), kHimetricPerInch),
+                    MulDiv(h, GetDeviceCaps(screen, LOGPIXELSY), kHimetricPerInch)};
+    ReleaseDC(nullptr, screen);
+    return size;
 }
 
 std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
@@ -37,78 +73,67 @@ std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
 
 }  // namespace
 
-PicturePtr Picture::fromBitmap(HBITMAP bitmap) {
-    PICTDESC desc{};
-    desc.cbSizeofstruct = sizeof(desc);
-    desc.picType = PICTYPE_BITMAP;
-    desc.bmp.hbitmap = bitmap;
-    return wrapHandle(desc);
-}
-
-PicturePtr Picture::fromIcon(HICON icon) {
-    PICTDESC desc{};
-    desc.cbSizeofstruct = sizeof(desc);
-    desc.picType = PICTYPE_ICON;
-    desc.icon.hicon = icon;
-    return wrapHandle(desc);
-}
-
-Picture::Picture(ComPtr<IPicture> picture, std::vector<uint8_t> sourceBytes)
-    : picture_(std::move(picture)), sourceBytes_(std::move(sourceBytes)) {
-    detail::countHandle(HandleKind::Picture, +1);
-}
+Picture::Picture(Made) { detail::countHandle(HandleKind::Picture, +1); }
 
 Picture::~Picture() { detail::countHandle(HandleKind::Picture, -1); }
 
-Picture::Kind Picture::kind() const {
-    SHORT type = PICTYPE_NONE;
-    picture_->get_Type(&type);
-    switch (type) {
-        case PICTYPE_BITMAP: return Kind::Bitmap;
-        case PICTYPE_METAFILE: return Kind::Metafile;
-        case PICTYPE_ICON: return Kind::Icon;
-        case PICTYPE_ENHMETAFILE: return Kind::EnhancedMetafile;
-        default: return Kind::Other;
+PicturePtr Picture::fromBitmap(HBITMAP bitmap) {
+    auto picture = std::make_shared<Picture>(Made{});
+    picture->kind_ = Kind::Bitmap;
+    picture->bitmap_.reset(bitmap);
+    picture->size_ = bitmapSize(bitmap);
+    return picture;
+}
+
+PicturePtr Picture::fromIcon(HICON icon) {
+    auto picture = std::make_shared<Picture>(Made{});
+    picture->kind_ = Kind::Icon;
+    picture->icon_.reset(icon);
+    picture->size_ = iconSize(icon);
+    return picture;
+}
+
+PicturePtr Picture::fromOle(ComPtr<IPicture> ole, std::vector<uint8_t> sourceBytes) {
+    auto picture = std::make_shared<Picture>(Made{});
+    picture->kind_ = kindOf(*ole.get());
+    picture->size_ = olePixels(*ole.get());
+    picture->ole_ = std::move(ole);
+    picture->sourceBytes_ = std::move(sourceBytes);
+    return picture;
+}
+
+UINT_PTR Picture::handle() const {
+    if (ole_) {
+        OLE_HANDLE h = 0;
+        ole_->get_Handle(&h);
+        return h;
     }
+    return reinterpret_cast<UINT_PTR>(icon_ ? static_cast<HANDLE>(icon_.get()) : bitmap_.get());
 }
 
-OLE_HANDLE Picture::handle() const {
-    OLE_HANDLE h = 0;
-    picture_->get_Handle(&h);
-    return h;
-}
-
-SIZE Picture::sizePixels() const {
-    OLE_XSIZE_HIMETRIC w = 0;
-    OLE_YSIZE_HIMETRIC h = 0;
-    picture_->get_Width(&w);
-    picture_->get_Height(&h);
-    HDC screen = GetDC(nullptr);
-    const SIZE size{MulDiv(w, GetDeviceCaps(screen, LOGPIXELSX), kHimetricPerInch),
-                    MulDiv(h, GetDeviceCaps(screen, LOGPIXELSY), kHimetricPerInch)};
-    ReleaseDC(nullptr, screen);
-    return size;
-}
-
-void Picture::draw(HDC dc, int x, int y) const {
-    const SIZE size = sizePixels();
-    drawStretched(dc, x, y, size.cx, size.cy);
-}
+void Picture::draw(HDC dc, int x, int y) const { drawStretched(dc, x, y, size_.cx, size_.cy); }
 
 void Picture::drawStretched(HDC dc, int x, int y, int width, int height) const {
     if (width <= 0 || height <= 0) return;
-    OLE_XSIZE_HIMETRIC w = 0;
-    OLE_YSIZE_HIMETRIC h = 0;
-    picture_->get_Width(&w);
-    picture_->get_Height(&h);
-    picture_->Render(dc, x, y, width, height, 0, h, w, -h, nullptr);
+    if (ole_) {
+        OLE_XSIZE_HIMETRIC w = 0;
+        OLE_YSIZE_HIMETRIC h = 0;
+        ole_->get_Width(&w);
+        ole_->get_Height(&h);
+        ole_->Render(dc, x, y, width, height, 0, h, w, -h, nullptr);
+    } else if (icon_) {
+        DrawIconEx(dc, x, y, icon_.get(), width, height, 0, nullptr, DI_NORMAL);
+    } else if (bitmap_) {
+        OwnedDc source(CreateCompatibleDC(nullptr));
+        Selected selected(source.get(), bitmap_.get());
+        StretchBlt(dc, x, y, width, height, source.get(), 0, 0, size_.cx, size_.cy, SRCCOPY);
+    }
 }
 
 void Picture::save(const std::wstring& path) const {
-    if (kind() == Kind::Bitmap) {
-        const SIZE size = sizePixels();
-        auto bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle()));
-        writeWholeFile(path, encodeBmp(size.cx, size.cy, bitmapPixels(bitmap, size.cx, size.cy)), kCannotWrite);
+    if (kind_ == Kind::Bitmap) {
+        auto bitmap = reinterpret_cast<HBITMAP>(handle());
+        writeWholeFile(path, encodeBmp(size_.cx, size_.cy, bitmapPixels(bitmap, size_.cx, size_.cy)), kCannotWrite);
         return;
     }
     // Icons and metafiles made in memory have no file form of their own here.
@@ -126,28 +151,19 @@ PicturePtr loadPicture(const std::wstring& path) {
     return decodePicture(readWholeFile(path, kCannotReadPicture), path);
 }
 
+// Bitmaps, what the editor writes, are read by GDI; only other formats need OLE.
 PicturePtr decodePicture(std::vector<uint8_t> bytes, const std::wstring& path) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size() ? bytes.size() : 1);
-    if (!memory) failWithSystemError(L"Не хватает памяти для рисунка.", path, GetLastError());
-    if (void* p = GlobalLock(memory)) {
-        if (!bytes.empty()) memcpy(p, bytes.data(), bytes.size());
-        GlobalUnlock(memory);
+    if (isBmp(bytes)) {
+        OwnedGdi bitmap = decodeBmp(bytes);
+        if (!bitmap) throw Error(kNotAPicture + path);
+        return Picture::fromBitmap(static_cast<HBITMAP>(bitmap.release()));
     }
-    ComPtr<IStream> stream;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
-        GlobalFree(memory);
-        throw Error(std::wstring(kCannotReadPicture) + L"\n" + path);
-    }
-    ComPtr<IPicture> picture;
-    const HRESULT hr = OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE,
-                                      IID_IPicture, picture.putVoid());
-    if (FAILED(hr) || !picture)
-        throw Error(L"Файл не является рисунком, который можно прочитать.\n" + path);
-    SHORT type = PICTYPE_NONE;
-    picture->get_Type(&type);
-    const bool keepSource = type == PICTYPE_ICON || type == PICTYPE_METAFILE || type == PICTYPE_ENHMETAFILE;
-    return std::make_shared<const Picture>(std::move(picture),
-                                           keepSource ? std::move(bytes) : std::vector<uint8_t>());
+    ComPtr<IPicture> ole = decodeWithOle(bytes, path);
+    if (!ole) throw Error(kNotAPicture + path);
+    const Picture::Kind kind = kindOf(*ole.get());
+    const bool keepSource = kind == Picture::Kind::Icon || kind == Picture::Kind::Metafile ||
+                            kind == Picture::Kind::EnhancedMetafile;
+    return Picture::fromOle(std::move(ole), keepSource ? std::move(bytes) : std::vector<uint8_t>());
 }
 
 }  // namespace platform

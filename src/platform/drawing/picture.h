@@ -1,6 +1,9 @@
 #pragma once
 // Picture objects: bitmaps, icons and metafiles, shared by reference like the runtime's own.
+// Bitmaps and icons are the program's own GDI handles, drawn by GDI; what only the system's OLE
+// decodes (GIF, JPEG, icon and metafile files) stays OLE's picture (ole_picture.h).
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/handles.h"
 
 #include <windows.h>
 #include <ocidl.h>
@@ -13,22 +16,27 @@
 namespace platform {
 
 class Picture {
+    // Only the factories below make pictures: the tag is theirs.
+    struct Made {};
+
 public:
     enum class Kind { Bitmap, Metafile, Icon, EnhancedMetafile, Other };
 
     // Takes ownership of the handle.
     static std::shared_ptr<const Picture> fromBitmap(HBITMAP bitmap);
     static std::shared_ptr<const Picture> fromIcon(HICON icon);
+    // OLE's picture, with the bytes of its file where its format is kept (icons and metafiles).
+    static std::shared_ptr<const Picture> fromOle(ComPtr<IPicture> picture, std::vector<uint8_t> sourceBytes);
 
-    Picture(ComPtr<IPicture> picture, std::vector<uint8_t> sourceBytes);
+    explicit Picture(Made);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    Kind kind() const;
+    Kind kind() const { return kind_; }
     // The picture's handle (HBITMAP, HICON, ...): nonzero for every real picture.
-    OLE_HANDLE handle() const;
-    SIZE sizePixels() const;
+    UINT_PTR handle() const;
+    SIZE sizePixels() const { return size_; }
     // Draws in natural size with the top-left corner at (x, y).
     void draw(HDC dc, int x, int y) const;
     void drawStretched(HDC dc, int x, int y, int width, int height) const;
@@ -39,7 +47,11 @@ public:
     uint64_t savedBytes() const;
 
 private:
-    ComPtr<IPicture> picture_;
+    Kind kind_ = Kind::Other;
+    SIZE size_{};
+    OwnedGdi bitmap_;
+    OwnedIcon icon_;
+    ComPtr<IPicture> ole_;
     std::vector<uint8_t> sourceBytes_;
 };
 

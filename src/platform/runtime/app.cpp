@@ -4,7 +4,6 @@
 #include "platform/win32/errors.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include <deque>
 
@@ -32,7 +31,6 @@ void runIdleWork() {
 int runProgram(const std::function<void()>& start) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
-    OleInitialize(nullptr);
     runEvent(start);
     runIdleWork();
     MSG msg;

@@ -116,6 +116,14 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
 void Window::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
 void Window::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
 
+void Window::setName(const std::wstring& name) { SetWindowTextW(hwnd(), name.c_str()); }
+
+std::wstring Window::name() const {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 void Window::invalidate(const RECT* part) {
     if (!hwnd() || wholeInvalidated_) return;
     InvalidateRect(hwnd(), part, FALSE);

@@ -32,6 +32,10 @@ public:
     Dpi dpi() const { return dpi_; }
     // The same of any window: a runtime window's own, the system's word on any other's.
     static Dpi dpiOf(HWND hwnd);
+    // What the window is called: its text, which the accessibility layer (and so a screen reader)
+    // gives as its name and a window with a title bar shows there; one without draws it nowhere.
+    void setName(const std::wstring& name);
+    std::wstring name() const;
 
     // Timers whose ticks this window's procedure delivers.
     void addTimer(Timer& timer);
