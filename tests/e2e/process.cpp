@@ -21,7 +21,9 @@ void Process::start(std::wstring commandLine) {
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                platform::appFolder().c_str(), &si, &info_))
         << "cannot start " << commandLine;
-    WaitForInputIdle(info_.hProcess, 5000);
+    // Until it first waits for input: its start-up has run (a taskbar has announced itself).
+    const DWORD idle = WaitForInputIdle(info_.hProcess, kWaitBoundMs);
+    EXPECT_TRUE(idle == 0 || !running()) << "started, " << commandLine << " never came to wait for input";
 }
 
 bool Process::running() const {
