@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as B
 
 int px(int twips) { return platform::twipsToPixelsX(twips); }
 int py(int twips) { return platform::twipsToPixelsY(twips); }
+
+// The point, or the nearest one the pointer can reach: at 144 dpi the face sits low on the screen.
+POINT onScreen(POINT p) {
+    return POINT{std::clamp<LONG>(p.x, 0, GetSystemMetrics(SM_CXSCREEN) - 1),
+                 std::clamp<LONG>(p.y, 0, GetSystemMetrics(SM_CYSCREEN) - 1)};
+}
 
 // A face well inside the screen, showing a picture the test can change.
 skin::SkinRecord look() {
@@ -159,10 +166,10 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     pumpUntil(nullptr, 1000);
     EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
 
-    ASSERT_TRUE(movePointer({pointer.x, pointer.y + 200}));
+    ASSERT_TRUE(movePointer(onScreen({pointer.x, pointer.y + 200})));
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(menu)) << "moving down leaves it open";
-    ASSERT_TRUE(movePointer({pointer.x + 1, pointer.y + 200}));
+    ASSERT_TRUE(movePointer(onScreen({pointer.x + 1, pointer.y + 200})));
     EXPECT_TRUE(gone(menu)) << "one pixel right of it closes it";
     EXPECT_TRUE(faceShows(kSecondPicture)) << "and the clock runs again";
     EXPECT_TRUE(program.running());
@@ -259,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuPlaceCase{"StartedStraightAboveTheFace", [](const RECT& f) { return POINT{f.left + 30, f.top - 300}; },
                       [](const RECT& f) { return POINT{f.left + 30, f.top + 15}; }, false},
         MenuPlaceCase{"StartedBelowTheFaceInTheMenusColumn",
-                      [](const RECT& f) { return POINT{f.right - 10, f.bottom + 150}; },
+                      [](const RECT& f) { return onScreen({f.right - 10, f.bottom + 150}); },
                       [](const RECT& f) { return POINT{f.right - 10, f.top + 10}; }, false},
         MenuPlaceCase{"StartedFarAway", [](const RECT&) { return POINT{5, 5}; },
                       [](const RECT& f) { return POINT{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }, false},

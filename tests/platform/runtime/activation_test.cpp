@@ -35,7 +35,7 @@ private:
 // A form shown and active, its Activate run.
 void showActive(Probe& form) {
     form.show();
-    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == form.hwnd() && form.activations == 1; }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == form.hwnd() && form.activations == 1; }, testing_support::kWaitBoundMs));
 }
 
 TEST(Activation, AFormThatTakesNoActivationIsShownAndClickedWithoutIt) {
