@@ -160,10 +160,13 @@ TEST_F(EditorRoad, EditsShowInThePreviewAndOkSavesExactlyThemAndRebuildsTheFace)
     RECT flat{};
     GetClientRect(pcex, &flat);
     press(control(L"Button", L"Врезной"));
-    EXPECT_TRUE(becomes([&] { return (GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0; }))
-        << "the sunken frame shows";
     RECT sunken{};
-    GetClientRect(pcex, &sunken);
+    // The style first, then the frame it draws, which narrows the client area.
+    becomes([&] {
+        GetClientRect(pcex, &sunken);
+        return (GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) && sunken.right < flat.right;
+    });
+    EXPECT_TRUE(GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken frame shows";
     EXPECT_LT(sunken.right, flat.right);
     EXPECT_TRUE(becomes([&] { return screenPixelsOf(pcex, kRed) > 20; })) << "and the time is drawn inside it";
 
@@ -184,11 +187,11 @@ TEST_F(EditorRoad, EditsShowInThePreviewAndOkSavesExactlyThemAndRebuildsTheFace)
     EXPECT_FALSE(IsWindow(face)) << "the old face is gone";
     HWND picture1 = FindWindowExW(rebuilt, nullptr, L"VesmiraPictureBox", nullptr);
     ASSERT_NE(picture1, nullptr);
-    EXPECT_TRUE(GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the face is sunken now";
     becomes([&] {
-        return screenPixelsOf(picture1, kRed) > 20 && screenPixelsOf(picture1, kYellow) == 0 &&
-               screenPixelsOf(picture1, kDarkBlue) > 100;
+        return (GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) && screenPixelsOf(picture1, kRed) > 20 &&
+               screenPixelsOf(picture1, kYellow) == 0 && screenPixelsOf(picture1, kDarkBlue) > 100;
     });
+    EXPECT_TRUE(GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the face is sunken now";
     EXPECT_GT(screenPixelsOf(picture1, kRed), 20) << "the face draws the time in the new colour";
     EXPECT_EQ(screenPixelsOf(picture1, kYellow), 0);
     EXPECT_GT(screenPixelsOf(picture1, kDarkBlue), 100);

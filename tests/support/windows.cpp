@@ -155,17 +155,13 @@ std::vector<COLORREF> copiedPixels(HWND from, const RECT& r) {
 
 std::vector<COLORREF> screenPixels(const RECT& r) { return copiedPixels(nullptr, r); }
 
-std::vector<COLORREF> drawnPixels(HWND w) {
+bool screenShows(HWND w) {
     RECT client{};
     GetClientRect(w, &client);
-    return copiedPixels(w, client);
-}
-
-bool screenShows(HWND w) {
-    RECT r{};
-    GetClientRect(w, &r);
-    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-    return screenPixels(r) == drawnPixels(w);
+    RECT onScreen = client;
+    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&onScreen), 2);
+    // The window's own device context holds its drawing before the screen does.
+    return screenPixels(onScreen) == copiedPixels(w, client);
 }
 
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input

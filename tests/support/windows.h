@@ -39,11 +39,9 @@ std::vector<COLORREF> screenPixels(const RECT& r);
 // The pixels of a window's client area on the screen that equal a colour.
 int screenPixelsOf(HWND w, COLORREF colour);
 
-// The pixels of the client area of a window of this process as it has drawn them, row by row:
-// what reaches the screen a moment later.
-std::vector<COLORREF> drawnPixels(HWND w);
-// Whether the screen shows the window's client area as the window has drawn it: a look at the
-// screen waits for this before it takes what it sees for the window's drawing.
+// Whether the screen shows the client area of a window of this process as the window has drawn
+// it (what it draws reaches the screen a moment later): a look at the screen waits for this
+// before it takes what it sees for the window's drawing.
 bool screenShows(HWND w);
 
 std::wstring windowClass(HWND w);
