@@ -1,7 +1,8 @@
-// The real input path: the pointer moved with SetCursorPos, the button pressed with SendInput,
-// the looks sampled on the screen.
+// The real input path: the pointer moved and the button pressed through the input queue, the
+// looks sampled on the screen.
 #include "button_host.h"
 #include "pictures.h"
+#include "support/input.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,15 @@ namespace {
 using controls::dsButton;
 using namespace testing_support;
 
-constexpr unsigned kBoundMs = 3000;
 constexpr POINT kFarAway{5, 5};
 constexpr COLORREF kScreenNormal = 0xC0C0C0;
 constexpr COLORREF kScreenHover = 0xFFC0C0;
 constexpr COLORREF kScreenFrame = 0xFF0000;
 
-void sendLeft(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 class Pointer : public ButtonHost {
 protected:
     Pointer() {
-        SetCursorPos(kFarAway.x, kFarAway.y);
+        EXPECT_TRUE(movePointer(kFarAway));
         sett = &placeStored(menuButton(false), L"oxSett", menuButtonPlace());
         about = &placeStored(menuButton(true), L"oxAbout", menuButtonPlace(1));
         host.show();
@@ -37,7 +30,7 @@ protected:
         about->letCaption(L"О программе");
         recordEvents(*sett);
         // Both polls find the pointer away at their first tick and stop.
-        pumpUntil([this] { return !sett->Timer1->enabled() && !about->Timer1->enabled(); }, kBoundMs);
+        pumpUntil([this] { return !sett->Timer1->enabled() && !about->Timer1->enabled(); }, kWaitBoundMs);
         events.clear();
     }
 
@@ -57,12 +50,15 @@ protected:
         const POINT o = screenOrigin(b);
         return screenPixel(o.x + x, o.y + y);
     }
-    static void pointAt(const dsButton& b, int x, int y) {
+    static POINT pointOf(const dsButton& b, int x, int y) {
         const POINT o = screenOrigin(b);
-        SetCursorPos(o.x + x, o.y + y);
+        return POINT{o.x + x, o.y + y};
     }
+    bool pointAt(const dsButton& b, int x, int y) { return movePointer(pointOf(b, x, y), host.hwnd()); }
+    bool clickOn(const dsButton& b, int x, int y) { return clickAt(pointOf(b, x, y), host.hwnd()); }
+    bool leftButton(const dsButton& b, int x, int y, DWORD flag) { return mouseButton(pointOf(b, x, y), host.hwnd(), flag); }
     bool waitFor(const std::string& event) {
-        return pumpUntil([&] { return std::find(events.begin(), events.end(), event) != events.end(); }, kBoundMs);
+        return pumpUntil([&] { return std::find(events.begin(), events.end(), event) != events.end(); }, kWaitBoundMs);
     }
     size_t indexOf(const std::string& event) const {
         return static_cast<size_t>(std::find(events.begin(), events.end(), event) - events.begin());
@@ -76,20 +72,19 @@ TEST_F(Pointer, HoverClickAndLeaveShowOnScreenAndRaiseTheEventsInOrder) {
     ASSERT_EQ(surfacePixel(*sett), kScreenNormal);
     ASSERT_EQ(frameCorner(*sett), kScreenNormal);
 
-    pointAt(*sett, 80, 8);
-    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenHover; }, kBoundMs)) << "highlight under the pointer";
+    ASSERT_TRUE(pointAt(*sett, 80, 8));
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenHover; }, kWaitBoundMs)) << "highlight under the pointer";
     EXPECT_EQ(frameCorner(*sett), kScreenFrame);
     EXPECT_EQ(frameFarCorner(*sett), kScreenFrame);
     EXPECT_EQ(surfacePixel(*about), kScreenNormal) << "the other button is not touched";
 
-    sendLeft(MOUSEEVENTF_LEFTDOWN);
-    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(clickOn(*sett, 80, 8));
     ASSERT_TRUE(waitFor("Click"));
     EXPECT_EQ(surfacePixel(*sett), kScreenHover) << "a plain button keeps the highlight after a click";
 
-    SetCursorPos(kFarAway.x, kFarAway.y);
+    ASSERT_TRUE(movePointer(kFarAway));
     ASSERT_TRUE(waitFor("MouseOut")) << "the poll notices the pointer leaving";
-    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenNormal; }, kBoundMs));
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*sett) == kScreenNormal; }, kWaitBoundMs));
     EXPECT_EQ(frameCorner(*sett), kScreenNormal) << "and the frame is gone";
     EXPECT_FALSE(sett->Timer1->enabled());
 
@@ -102,30 +97,30 @@ TEST_F(Pointer, HoverClickAndLeaveShowOnScreenAndRaiseTheEventsInOrder) {
 }
 
 TEST_F(Pointer, APressedMoveHidesTheFrameUntilTheButtonIsReleased) {
-    pointAt(*sett, 30, 8);
-    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kBoundMs));
-    sendLeft(MOUSEEVENTF_LEFTDOWN);
-    pointAt(*sett, 40, 9);
-    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenNormal; }, kBoundMs)) << "pressed: no frame";
+    ASSERT_TRUE(pointAt(*sett, 30, 8));
+    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kWaitBoundMs));
+    ASSERT_TRUE(leftButton(*sett, 30, 8, MOUSEEVENTF_LEFTDOWN));
+    ASSERT_TRUE(pointAt(*sett, 40, 9));
+    ASSERT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenNormal; }, kWaitBoundMs)) << "pressed: no frame";
     EXPECT_EQ(surfacePixel(*sett), kScreenNormal);
-    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(leftButton(*sett, 40, 9, MOUSEEVENTF_LEFTUP));
     ASSERT_TRUE(waitFor("Click"));
-    pointAt(*sett, 50, 8);
-    EXPECT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kBoundMs)) << "the next move highlights";
+    ASSERT_TRUE(pointAt(*sett, 50, 8));
+    EXPECT_TRUE(pumpUntil([&] { return frameCorner(*sett) == kScreenFrame; }, kWaitBoundMs)) << "the next move highlights";
 }
 
 TEST_F(Pointer, AToggleThatIsOnKeepsItsLookWhenThePointerLeaves) {
     int outs = 0;
     about->MouseOut = [&] { ++outs; };
-    pointAt(*about, 80, 8);
-    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*about) == kScreenHover; }, kBoundMs));
-    sendLeft(MOUSEEVENTF_LEFTDOWN);
-    sendLeft(MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(pumpUntil([&] { return about->Value(); }, kBoundMs));
-    SetCursorPos(kFarAway.x, kFarAway.y);
-    ASSERT_TRUE(pumpUntil([&] { return outs == 1; }, kBoundMs));
+    ASSERT_TRUE(pointAt(*about, 80, 8));
+    ASSERT_TRUE(pumpUntil([&] { return surfacePixel(*about) == kScreenHover; }, kWaitBoundMs));
+    ASSERT_TRUE(clickOn(*about, 80, 8));
+    ASSERT_TRUE(pumpUntil([&] { return about->Value(); }, kWaitBoundMs));
+    ASSERT_TRUE(movePointer(kFarAway));
+    ASSERT_TRUE(pumpUntil([&] { return outs == 1; }, kWaitBoundMs));
     EXPECT_FALSE(about->Timer1->enabled());
-    pumpUntil(nullptr, 0);  // whatever repainting is queued
+    // Whatever the leaving drew has reached the screen.
+    ASSERT_TRUE(pumpUntil([&] { return screenShows(host.hwnd()); }, kWaitBoundMs));
     EXPECT_EQ(surfacePixel(*about), kScreenHover) << "still on";
     EXPECT_EQ(frameCorner(*about), kScreenFrame);
 }
@@ -137,24 +132,13 @@ namespace {
 using controls::dsButton;
 using namespace testing_support;
 
-void sendKey(WORD key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 TEST_F(Pointer, AClickGivesTheButtonTheKeyboard) {
     SetForegroundWindow(host.hwnd());
-    pointAt(*sett, 80, 8);
-    sendLeft(MOUSEEVENTF_LEFTDOWN);
-    sendLeft(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(clickOn(*sett, 80, 8));
     ASSERT_TRUE(waitFor("Click"));
     EXPECT_EQ(GetFocus(), sett->Picture1->hwnd()) << "the surface took the focus";
     events.clear();
-    sendKey('Q', 0);
-    sendKey('Q', KEYEVENTF_KEYUP);
+    ASSERT_TRUE(pressKey(host.hwnd(), 'Q'));
     ASSERT_TRUE(waitFor("KeyUp 81 0")) << "keys typed on the keyboard reach it";
     EXPECT_EQ(events.front(), "KeyDown 81 0");
     EXPECT_EQ(std::count(events.begin(), events.end(), "KeyPress 113"), 1) << "the typed character, lower case";

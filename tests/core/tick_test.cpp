@@ -25,7 +25,7 @@ public:
         face().show();
         face().tmrTime->setEnabled(false);
         tick();
-        pumpUntil(nullptr, 100);
+        ASSERT_TRUE(onScreen());
     }
     core::FrmMain& face() { return core::frmMain(); }
     void tick() { face().tmrTime_Timer(); }
@@ -46,7 +46,9 @@ public:
         return screenPixel(r.right - 3, r.bottom - 3);
     }
     // The screen may take a moment to show what was drawn; no tick runs meanwhile.
-    bool shows(const std::function<bool()>& what) { return pumpUntil(what, 1000); }
+    bool shows(const std::function<bool()>& what) { return pumpUntil(what, testing_support::kWaitBoundMs); }
+    // The screen shows the face as it has drawn itself by now.
+    bool onScreen() { return shows([&] { return testing_support::screenShows(face().Picture1->hwnd()); }); }
 };
 
 TEST_F(Tick, PictureReplacedByOneOfTheSameSizeShowsAtTheNextTick) {
@@ -104,14 +106,14 @@ TEST_F(Tick, FaceChangesWithTheMinuteAndTheTooltipWithTheSecond) {
     start(testing_support::faceLook());
     platform::setNowForTest(at(10, 0, 0));
     tick();
-    pumpUntil(nullptr, 100);
+    ASSERT_TRUE(onScreen());
     const auto atTen = pixels();
     const std::wstring tip = face().Picture1->toolTipText();
 
     platform::setNowForTest(at(10, 0, 1));
     tick();
     EXPECT_NE(face().Picture1->toolTipText(), tip) << "the tooltip shows the seconds";
-    pumpUntil(nullptr, 100);
+    ASSERT_TRUE(onScreen());
     EXPECT_EQ(pixels(), atTen) << "the face shows no seconds";
 
     platform::setNowForTest(at(10, 1, 0));
@@ -144,7 +146,6 @@ public:
 
 TEST_F(Tick, FaceCoveredAndUncoveredRepaintsItsKeptDrawing) {
     start(testing_support::faceLook());
-    pumpUntil(nullptr, 200);
     const auto before = pixels();
     const COLORREF back = rgbOf(testing_support::faceLook().BackColor);
     ASSERT_GT(std::count_if(before.begin(), before.end(), [back](COLORREF p) { return p != back; }), 20)

@@ -1,6 +1,8 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/win32/program.h"
+#include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -15,12 +17,34 @@ using testing_support::sample;
 using testing_support::StandInTaskbar;
 
 using testing_support::kStartTimeout;
+using testing_support::kWaitBoundMs;
+using testing_support::pumpUntil;
 
 skin::SkinRecord look() { return testing_support::e2eLook(); }
 
 constexpr wchar_t kNoSize[] = L"Data.dat: у оформления нет размера";
 
-TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
+// The hidden menu of the start-up loads at the pointer: it is put away from the faces first.
+class Clock : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testing_support::movePointer({5, 5})); }
+};
+
+// The start-up's last step loads the editor, hidden: a start that got there, and whose thread has
+// handled what came before, has done all it does at start.
+bool startedUp(const Program& program) {
+    return program.waitForWindow([](HWND w) { return testing_support::windowText(w) == L"SkinEdit"; }, kWaitBoundMs) &&
+           program.settled(kWaitBoundMs);
+}
+
+int visibleBoxes(const Program& program) {
+    int boxes = 0;
+    for (HWND w : program.windows())
+        if (testing_support::windowClass(w) == L"#32770" && IsWindowVisible(w)) ++boxes;
+    return boxes;
+}
+
+TEST_F(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     Program program(look());
     program.start();
     HWND face = program.waitForFace(kStartTimeout);
@@ -32,14 +56,17 @@ TEST(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     EXPECT_EQ(r.right - r.left, 120);
     EXPECT_EQ(r.bottom - r.top, 40);
     EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow()) << "no taskbar here: it stays top-level";
-    testing_support::pumpUntil(nullptr, 700);
+    pumpUntil([&] {
+        const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+        return c.background > 120 * 40 / 2 && c.text > 30;
+    }, kWaitBoundMs);
     const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
     EXPECT_GT(c.background, 120 * 40 / 2) << "the background colour fills the face";
     EXPECT_GT(c.text, 30) << "the time is drawn in the text colour";
     EXPECT_TRUE(program.running());
 }
 
-TEST(Clock, SecondCopyShowsTheMessageAndEndsWhileTheFirstRuns) {
+TEST_F(Clock, SecondCopyShowsTheMessageAndEndsWhileTheFirstRuns) {
     Program first(look());
     first.start();
     HWND face = first.waitForFace(kStartTimeout);
@@ -65,7 +92,7 @@ TEST(Clock, SecondCopyShowsTheMessageAndEndsWhileTheFirstRuns) {
     EXPECT_TRUE(IsWindowVisible(face)) << "the first copy keeps its face";
 }
 
-TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
+TEST_F(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
     auto l = look();
@@ -76,7 +103,7 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
     program.start();
     HWND face = program.waitForFace(kStartTimeout);
     ASSERT_NE(face, nullptr);
-    testing_support::pumpUntil([&] { return GetAncestor(face, GA_PARENT) == bar.clock; }, 5000);
+    pumpUntil([&] { return GetAncestor(face, GA_PARENT) == bar.clock; }, kWaitBoundMs);
     ASSERT_EQ(GetAncestor(face, GA_PARENT), bar.clock) << "the face must sit in the taskbar's clock";
     const RECT inClock = placeInParent(face);
     EXPECT_EQ(inClock.left, 10);
@@ -93,14 +120,14 @@ TEST(Clock, AttachesIntoTheTaskbarClockWithLeftTopAsOffsets) {
 }
 
 // A notification area without a clock is Windows 11's taskbar (windows11_e2e_test.cpp).
-TEST(Clock, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
+TEST_F(Clock, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
     StandInTaskbar bar(RECT{300, 600, 1000, 660}, RECT{400, 4, 690, 56}, RECT{100, 2, 280, 50});
     DestroyWindow(bar.notify);
     Program program(look());
     program.start();
     HWND face = program.waitForFace(kStartTimeout);
     ASSERT_NE(face, nullptr);
-    testing_support::pumpUntil(nullptr, 500);
+    ASSERT_TRUE(startedUp(program)) << "past the attachment";
     EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow());
     RECT r{};
     GetWindowRect(face, &r);
@@ -120,7 +147,7 @@ struct FatalCase {
     std::optional<int16_t> width = std::nullopt;
 };
 
-class FatalStart : public testing::TestWithParam<FatalCase> {};
+class FatalStart : public Clock, public testing::WithParamInterface<FatalCase> {};
 
 TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFileAndWritesNothing) {
     const auto& c = GetParam();
@@ -153,7 +180,7 @@ TEST_P(FatalStart, EndsAfterAMessageThatNamesTheFileAndWritesNothing) {
     }
 }
 
-TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
+TEST_F(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
     auto l = look();
     l.ShowPicture = -1;
     Program program(l);
@@ -161,18 +188,14 @@ TEST(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
     program.start();
     ASSERT_NE(program.waitForFace(kStartTimeout), nullptr);
     ASSERT_TRUE(DeleteFileW(program.dataFile(L"Pic.vmp").c_str()));
-    HWND box = program.waitForMessageBox(5000);
+    HWND box = program.waitForMessageBox(kWaitBoundMs);
     ASSERT_NE(box, nullptr) << "the next tick must notice the missing picture";
     EXPECT_NE(testing_support::messageBoxText(box).find(L"Pic.vmp"), std::wstring::npos);
-    // Ticks go on arriving while the box is up; none may fail again and add a box.
-    testing_support::pumpUntil(nullptr, 1500);
-    int boxes = 0;
-    for (HWND w : program.windows()) {
-        wchar_t cls[64] = {};
-        GetClassNameW(w, cls, 64);
-        if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) ++boxes;
-    }
-    EXPECT_EQ(boxes, 1);
+    // Ticks go on arriving while the box is up, five of them in this time; none may fail again and
+    // add a box.
+    EXPECT_FALSE(pumpUntil([&] { return visibleBoxes(program) > 1; }, 1500)) << "a second box came";
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the last tick due has been handled";
+    EXPECT_EQ(visibleBoxes(program), 1);
     testing_support::pressOk(box);
     const auto code = program.waitForExit(10000);
     ASSERT_TRUE(code.has_value()) << "the program did not end";

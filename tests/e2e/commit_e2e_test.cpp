@@ -5,6 +5,8 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
+#include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 using namespace testing_support;
 
-constexpr unsigned kBoundMs = 5000;
 constexpr COLORREF kFirstPicture = 0x00206020;   // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
 
@@ -52,6 +53,8 @@ protected:
         }
         program = std::make_unique<Program>(look(place));
         writeFileBytes(program->dataFile(L"Pic.vmp"), solidBmp(300, 100, kFirstPicture));
+        // The hidden menu of the start-up loads at the pointer, away from the face.
+        ASSERT_TRUE(movePointer({5, 5}));
         program->start();
         face = faceIn(place, kStartTimeout);
         ASSERT_NE(face, nullptr) << "no clock face";
@@ -72,13 +75,13 @@ protected:
             const std::wstring now = toolTipOf(program->pid(), f);
             if (first.empty()) first = now;
             return !now.empty() && now != first;
-        }, kBoundMs);
+        }, kWaitBoundMs);
     }
     bool showsPicture(HWND f, COLORREF colour) {
         RECT r{};
         GetWindowRect(f, &r);
         // Right of the time, where only the picture shows.
-        return pumpUntil([&] { return screenPixel(r.right - 4, r.top + 4) == colour; }, kBoundMs);
+        return pumpUntil([&] { return screenPixel(r.right - 4, r.top + 4) == colour; }, kWaitBoundMs);
     }
 
     std::unique_ptr<TaskbarProcess> bar;
@@ -95,17 +98,17 @@ TEST_P(ClockAfterCommit, TicksWithThePointerLeftWhereItClicked) {
     const HWND editor = openEditor(*program, face);
     ASSERT_NE(editor, nullptr);
     const auto button = [&](const wchar_t* caption) { return descendantWithText(editor, L"Button", caption); };
-    clickWindow(button(road == Road::Ok ? L"ОК" : L"Применить"));
+    ASSERT_TRUE(clickWindow(button(road == Road::Ok ? L"ОК" : L"Применить")));
     if (road == Road::ApplyThenCancel) {
-        ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "Apply rebuilds the face";
-        pumpUntil(nullptr, 500);
-        clickWindow(button(L"Отмена"));
+        ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "Apply rebuilds the face";
+        ASSERT_NE(faceIn(place, kWaitBoundMs), nullptr) << "the rebuilt face is where the old one was";
+        ASSERT_TRUE(clickWindow(button(L"Отмена")));
     }
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "the face is rebuilt";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "the face is rebuilt";
     const bool editorOpen = road == Road::Apply;
-    EXPECT_TRUE(pumpUntil([&] { return (IsWindowVisible(editor) != FALSE) == editorOpen; }, kBoundMs))
+    EXPECT_TRUE(pumpUntil([&] { return (IsWindowVisible(editor) != FALSE) == editorOpen; }, kWaitBoundMs))
         << (editorOpen ? "Apply leaves the editor open" : "the editor is put away");
-    const HWND rebuilt = faceIn(place, kBoundMs);
+    const HWND rebuilt = faceIn(place, kWaitBoundMs);
     ASSERT_NE(rebuilt, nullptr) << "the rebuilt face is where the old one was";
 
     EXPECT_TRUE(tooltipMoves(rebuilt)) << "the tooltip's seconds move";
@@ -114,7 +117,8 @@ TEST_P(ClockAfterCommit, TicksWithThePointerLeftWhereItClicked) {
         EXPECT_TRUE(showsPicture(rebuilt, kSecondPicture)) << "a rewritten picture shows";
     }
     if (road != Road::ApplyThenCancel) {
-        EXPECT_NE(program->waitForWindow(isMenu, 0), nullptr) << "the hidden menu loaded at the pointer is still there";
+        EXPECT_NE(program->waitForWindow(isMenu, kWaitBoundMs), nullptr)
+            << "the hidden menu loaded at the pointer is still there";
     }
     EXPECT_TRUE(program->running());
 }

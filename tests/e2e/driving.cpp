@@ -1,8 +1,12 @@
 #include "e2e/driving.h"
 
+#include "support/input.h"
 #include "support/windows.h"
 #include "support/twips.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace testing_support {
@@ -39,17 +43,17 @@ HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform:
     return nullptr;
 }
 
-void clickWindow(HWND w, bool right) {
+bool clickWindow(HWND w, bool right) {
     RECT r{};
-    GetWindowRect(w, &r);
-    // Moved there from elsewhere, as a hand would: the window sees the pointer arrive.
-    SetCursorPos(r.left - 1, r.top - 1);
-    pumpUntil(nullptr, 50);
-    const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    SetCursorPos(middle.x, middle.y);
-    pumpUntil(nullptr, 50);
-    clickAt(middle, right);
-    pumpUntil(nullptr, 100);
+    if (!GetWindowRect(w, &r)) {
+        ADD_FAILURE() << "no window to click";
+        return false;
+    }
+    // Moved there from elsewhere, as a hand would: the window sees the pointer arrive. The screen
+    // holds the pointer.
+    const POINT outside{std::max<LONG>(r.left - 1, 0), std::max<LONG>(r.top - 1, 0)};
+    if (!movePointer(outside)) return false;
+    return clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, w, right);
 }
 
 }  // namespace testing_support

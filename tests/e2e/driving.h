@@ -15,7 +15,8 @@ HWND descendantWithText(HWND root, const wchar_t* cls, const std::wstring& text)
 // A window inside `root` of the class at a design place counted from `container`'s client area.
 HWND descendantAt(HWND root, HWND container, const wchar_t* cls, const platform::TwipsRect& place);
 
-// A click (clickAt) at the middle of the window, the pointer brought there from outside it first.
-void clickWindow(HWND w, bool right = false);
+// A click (clickAt) at the middle of the window, the pointer brought there from outside it first;
+// false, with the failure reported, when it could not be made.
+bool clickWindow(HWND w, bool right = false);
 
 }  // namespace testing_support

@@ -7,12 +7,14 @@
 #include "e2e/editor_road.h"
 #include "e2e/program.h"
 #include "platform/drawing/picture.h"
+#include "support/input.h"
 #include "support/system_dialogs.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,8 +22,6 @@ namespace {
 
 using namespace testing_support;
 
-constexpr unsigned kStartTimeout = 15000;
-constexpr unsigned kBoundMs = 5000;
 constexpr COLORREF kYellow = RGB(0xFF, 0xFF, 0);
 constexpr COLORREF kRed = RGB(0xFF, 0, 0);
 constexpr COLORREF kDarkBlue = RGB(0, 0, 0x80);
@@ -47,17 +47,17 @@ RECT extentOf(HWND w, COLORREF colour) {
     RECT client{};
     GetClientRect(w, &client);
     MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    const std::vector<COLORREF> shown = screenPixels(client);
+    const LONG width = client.right - client.left;
     RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-    HDC screen = GetDC(nullptr);
-    for (int y = client.top; y < client.bottom; ++y)
-        for (int x = client.left; x < client.right; ++x)
-            if (GetPixel(screen, x, y) == colour) {
-                box.left = std::min<LONG>(box.left, x);
-                box.top = std::min<LONG>(box.top, y);
-                box.right = std::max<LONG>(box.right, x + 1);
-                box.bottom = std::max<LONG>(box.bottom, y + 1);
-            }
-    ReleaseDC(nullptr, screen);
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == colour) {
+            const LONG x = client.left + static_cast<LONG>(i) % width, y = client.top + static_cast<LONG>(i) / width;
+            box.left = std::min<LONG>(box.left, x);
+            box.top = std::min<LONG>(box.top, y);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
     return box.left == LONG_MAX ? RECT{} : box;
 }
 
@@ -69,7 +69,9 @@ protected:
         writeFileBytes(program.dataFile(L"Data.dat"), bytes);
         writeFileBytes(program.dataFile(L"Pic.vmp"), solidBmp(200, 60, 0x00FF00));
     }
+    // The hidden menu of the start-up loads at the pointer, away from the face.
     void SetUp() override {
+        ASSERT_TRUE(movePointer({5, 5}));
         program.start();
         face = program.waitForFace(kStartTimeout);
         ASSERT_NE(face, nullptr) << "no clock face";
@@ -93,10 +95,9 @@ protected:
         return descendantAt(editor, frame(L"Картинка, положение и размер"), L"VesmiraPictureBox", {120, 480, 4935, 2895});
     }
     // Posted, as a click's own messages are: the program may open a modal window in answer.
-    void press(HWND button) {
-        PostMessageW(button, BM_CLICK, 0, 0);
-        pumpUntil(nullptr, 400);
-    }
+    // What it does shows later: the test waits for it.
+    void press(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+    bool becomes(const std::function<bool()>& shown) const { return pumpUntil(shown, kWaitBoundMs); }
     bool checked(const wchar_t* caption) const {
         return SendMessageW(control(L"Button", caption), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
@@ -110,46 +111,46 @@ protected:
         RECT item{};
         SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
         MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&item), 2);
-        SetCursorPos(item.left + 10, (item.top + item.bottom) / 2);
-        pumpUntil(nullptr, 50);
-        INPUT in[2]{};
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(2, in, sizeof(INPUT));
-        pumpUntil(nullptr, 400);
-        ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), index);
+        ASSERT_TRUE(clickAt(POINT{item.left + 10, (item.top + item.bottom) / 2}, list));
+        ASSERT_TRUE(becomes([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == index; }));
     }
-    // A click on the picture box, then the file named in the open dialog that comes.
+    // A click on the picture box, then the file named in the open dialog that comes. A dialog still
+    // being made may not take the name yet: it is named again until it goes.
     void choosePicture(const std::wstring& file) {
-        clickWindow(pictureBox());
+        ASSERT_TRUE(clickWindow(pictureBox()));
         HWND dialog = nullptr;
-        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
             << "no open dialog";
-        pumpUntil(nullptr, 300);
-        openFile(dialog, file);
+        ASSERT_TRUE(pumpUntil([&] {
+            if (IsWindow(dialog) && IsWindowVisible(dialog)) openFile(dialog, file);
+            return pumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 1000);
+        }, kWaitBoundMs)) << "the open dialog stays";
     }
     // Exit from the menu, then a start afresh in the same folder: the face shows, and no failure.
     void exitAndStartAgain() {
-        clickWindow(face, true);
-        const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+        ASSERT_TRUE(clickWindow(face, true));
+        const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
         ASSERT_NE(menu, nullptr);
-        clickWindow(descendantAt(menu, menu, L"VesmiraUserControl", {720, 3000, 1575, 255}));
-        ASSERT_TRUE(program.waitForExit(kBoundMs).has_value()) << "Exit ends the program";
+        ASSERT_TRUE(clickWindow(descendantAt(menu, menu, L"VesmiraUserControl", {720, 3000, 1575, 255})));
+        ASSERT_TRUE(program.waitForExit(kWaitBoundMs).has_value()) << "Exit ends the program";
         Program again(program.folder());
         again.start();
         EXPECT_NE(again.waitForFace(kStartTimeout), nullptr) << "the next start shows the face";
-        EXPECT_EQ(again.waitForMessageBox(500), nullptr) << "and no failure";
+        // A failure of the start-up would show before its last step, the loading of the editor, hidden.
+        EXPECT_NE(again.waitForWindow([](HWND w) { return windowText(w) == L"SkinEdit"; }, kWaitBoundMs), nullptr)
+            << "the start-up ran to its end";
+        EXPECT_TRUE(again.settled(kWaitBoundMs));
+        EXPECT_EQ(again.waitForMessageBox(0), nullptr) << "and no failure";
         EXPECT_TRUE(again.running());
     }
     void chooseColour(HWND box, COLORREF colour) {
-        clickWindow(box);
+        ASSERT_TRUE(clickWindow(box));
         HWND dialog = nullptr;
-        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+        ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
             << "no colour dialog";
         testing_support::chooseColour(dialog, colour);
-        pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kBoundMs);
-        pumpUntil(nullptr, 300);
+        ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kWaitBoundMs))
+            << "the colour dialog stays";
     }
 
     Program program;
@@ -163,38 +164,46 @@ TEST_F(EditorRoad, EditsShowInThePreviewAndOkSavesExactlyThemAndRebuildsTheFace)
     ASSERT_FALSE(checked(L"Жирный"));
     HWND pcex = preview();
     ASSERT_NE(pcex, nullptr);
+    ASSERT_TRUE(becomes([&] { return extentOf(pcex, kYellow).right > 0; }))
+        << "the preview shows the time in the text colour";
     const RECT plain = extentOf(pcex, kYellow);
-    ASSERT_GT(plain.right - plain.left, 0) << "the preview shows the time in the text colour";
     const int plainPixels = screenPixelsOf(pcex, kYellow);
 
     press(control(L"Button", L"Жирный"));
-    EXPECT_GT(screenPixelsOf(pcex, kYellow), plainPixels * 11 / 10) << "bold shows";
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(pcex, kYellow) > plainPixels * 11 / 10; })) << "bold shows";
 
     chooseFont(L"Courier New");
+    EXPECT_TRUE(becomes([&] { return extentOf(pcex, kYellow).right - extentOf(pcex, kYellow).left > plain.right - plain.left; }))
+        << "the wider face shows";
     const RECT courier = extentOf(pcex, kYellow);
-    EXPECT_GT(courier.right - courier.left, plain.right - plain.left) << "the wider face shows";
 
     press(control(L"Button", L"+"));
     press(control(L"Button", L"+"));
-    EXPECT_EQ(windowText(control(L"Static", L"16")), L"16");
-    const RECT larger = extentOf(pcex, kYellow);
-    EXPECT_GT(larger.bottom - larger.top, courier.bottom - courier.top) << "the larger size shows";
+    EXPECT_TRUE(becomes([&] { return descendantWithText(editor, L"Static", L"16") != nullptr; })) << "the size reads 16";
+    EXPECT_TRUE(becomes([&] {
+        const RECT larger = extentOf(pcex, kYellow);
+        return larger.bottom - larger.top > courier.bottom - courier.top;
+    })) << "the larger size shows";
 
     chooseColour(colourBox(), kRed);
-    EXPECT_EQ(screenPixelsOf(pcex, kYellow), 0);
-    EXPECT_GT(screenPixelsOf(pcex, kRed), 20) << "the new text colour shows";
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(pcex, kYellow) == 0 && screenPixelsOf(pcex, kRed) > 20; }))
+        << "the new text colour shows, and only it";
 
     RECT flat{};
     GetClientRect(pcex, &flat);
     press(control(L"Button", L"Врезной"));
     RECT sunken{};
-    GetClientRect(pcex, &sunken);
+    // The style first, then the frame it draws, which narrows the client area.
+    becomes([&] {
+        GetClientRect(pcex, &sunken);
+        return (GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) && sunken.right < flat.right;
+    });
     EXPECT_TRUE(GetWindowLongW(pcex, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken frame shows";
     EXPECT_LT(sunken.right, flat.right);
-    EXPECT_GT(screenPixelsOf(pcex, kRed), 20) << "and the time is drawn inside it";
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(pcex, kRed) > 20; })) << "and the time is drawn inside it";
 
     press(control(L"Button", L"ОК"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "OK hides the editor";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kWaitBoundMs)) << "OK hides the editor";
     skin::SkinRecord expected = stored;
     expected.Bold = -1;
     expected.FontName = skin::fitFontName(L"Courier New");
@@ -205,12 +214,15 @@ TEST_F(EditorRoad, EditsShowInThePreviewAndOkSavesExactlyThemAndRebuildsTheFace)
     bytes.insert(bytes.end(), kTail.begin(), kTail.end());
     EXPECT_EQ(dataBytes(), bytes) << "exactly the edited fields; Interval and the bytes beyond 52 kept";
 
-    HWND rebuilt = program.waitForFace(kBoundMs);
+    HWND rebuilt = program.waitForFace(kWaitBoundMs);
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_FALSE(IsWindow(face)) << "the old face is gone";
-    pumpUntil(nullptr, 1500);
     HWND picture1 = FindWindowExW(rebuilt, nullptr, L"VesmiraPictureBox", nullptr);
     ASSERT_NE(picture1, nullptr);
+    becomes([&] {
+        return (GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) && screenPixelsOf(picture1, kRed) > 20 &&
+               screenPixelsOf(picture1, kYellow) == 0 && screenPixelsOf(picture1, kDarkBlue) > 100;
+    });
     EXPECT_TRUE(GetWindowLongW(picture1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the face is sunken now";
     EXPECT_GT(screenPixelsOf(picture1, kRed), 20) << "the face draws the time in the new colour";
     EXPECT_EQ(screenPixelsOf(picture1, kYellow), 0);
@@ -222,13 +234,13 @@ TEST_F(EditorRoad, ApplyTwiceWritesTheSameRecordTwice) {
     openEditor();
     press(control(L"Button", L"-"));
     press(control(L"Button", L"Применить"));
-    ASSERT_TRUE(pumpUntil([&] { const HWND f = program.waitForFace(0); return f && f != face; }, kBoundMs));
+    ASSERT_TRUE(pumpUntil([&] { const HWND f = program.waitForFace(0); return f && f != face; }, kWaitBoundMs));
     const std::vector<uint8_t> first = dataBytes();
     EXPECT_EQ(skin::decodeSkin(first, CP_ACP).FontSize, 13);
     EXPECT_TRUE(IsWindowVisible(editor)) << "Apply leaves the editor open";
     const HWND firstFace = program.waitForFace(0);
     press(control(L"Button", L"Применить"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(firstFace); }, kBoundMs)) << "rebuilt again";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(firstFace); }, kWaitBoundMs)) << "rebuilt again";
     EXPECT_EQ(dataBytes(), first);
     EXPECT_TRUE(program.running());
 }
@@ -239,7 +251,7 @@ TEST_F(EditorRoad, CancelLeavesDataDatAsItWasAndTheNextShowingShowsTheEdits) {
     press(control(L"Button", L"Подчеркнутый"));
     press(control(L"Button", L"+"));
     press(control(L"Button", L"Отмена"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kWaitBoundMs));
     EXPECT_EQ(dataBytes(), before) << "byte for byte";
     EXPECT_TRUE(IsWindow(face)) << "the face is not rebuilt";
     openEditor();
@@ -250,10 +262,10 @@ TEST_F(EditorRoad, CancelLeavesDataDatAsItWasAndTheNextShowingShowsTheEdits) {
 TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh) {
     openEditor();
     press(control(L"Button", L"Курсив"));
-    ASSERT_TRUE(checked(L"Курсив"));
+    ASSERT_TRUE(becomes([&] { return checked(L"Курсив"); }));
     const HWND first = editor;
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(first); }, kBoundMs)) << "the editor is unloaded";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(first); }, kWaitBoundMs)) << "the editor is unloaded";
     openEditor();
     EXPECT_FALSE(checked(L"Курсив")) << "filled again from Data.dat";
     EXPECT_NE(descendantWithText(editor, L"Static", L"14"), nullptr);
@@ -262,32 +274,40 @@ TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh)
 TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     const std::vector<uint8_t> before = dataBytes();
     openEditor();
+    // Moved off the face, as a hand drags it, so that the face shows.
+    RECT shown{}, faceRect{};
+    GetWindowRect(editor, &shown);
+    GetWindowRect(face, &faceRect);
+    SetWindowPos(editor, nullptr, faceRect.left - (shown.right - shown.left) - 10, shown.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) > 20; })) << "the face shows its time";
     press(control(L"Button", L"Жирный"));
-    pumpUntil(nullptr, 1200);
-    const int faceYellow = screenPixelsOf(FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr), kYellow);
+    ASSERT_TRUE(becomes([&] { return checked(L"Жирный"); }));
+    const int faceYellow = screenPixelsOf(picture1, kYellow);
     {
         // Held open without sharing by another program (as root, Wine ignores the read-only bit).
         HANDLE held = CreateFileW(program.dataFile(L"Data.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         press(control(L"Button", L"ОК"));
-        HWND box = program.waitForMessageBox(kBoundMs);
+        HWND box = program.waitForMessageBox(kWaitBoundMs);
         ASSERT_NE(box, nullptr) << "the user is told";
         EXPECT_NE(messageBoxText(box).find(L"Data.dat"), std::wstring::npos) << "naming the file";
         pressOk(box);
-        pumpUntil([&] { return !IsWindow(box); }, kBoundMs);
+        EXPECT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kWaitBoundMs));
         CloseHandle(held);
     }
-    pumpUntil(nullptr, 500);
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of OK has ended";
     EXPECT_TRUE(program.running()) << "the program goes on";
     EXPECT_TRUE(IsWindowVisible(editor)) << "the editor stays open";
     EXPECT_TRUE(checked(L"Жирный")) << "with the user's edits";
     EXPECT_EQ(dataBytes(), before);
     EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
-    EXPECT_EQ(screenPixelsOf(FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr), kYellow), faceYellow)
-        << "and keeps its look";
+    // Uncovered by the message box, it paints itself again.
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; })) << "and keeps its look";
 
     press(control(L"Button", L"Применить"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "once it can be written, it is";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "once it can be written, it is";
     EXPECT_EQ(skin::decodeSkin(dataBytes(), CP_ACP).Bold, -1);
 }
 
@@ -299,15 +319,15 @@ protected:
 TEST_F(NoPictureRoad, ShowingAPictureThatIsNotThereSavesNothingSaysWhyAndTheProgramStartsAgain) {
     const std::vector<uint8_t> before = dataBytes();
     openEditor();
-    clickWindow(control(L"Button", L"Показывать рисунок"));
-    ASSERT_TRUE(checked(L"Показывать рисунок"));
-    clickWindow(control(L"Button", L"ОК"));
-    HWND box = program.waitForMessageBox(kBoundMs);
+    ASSERT_TRUE(clickWindow(control(L"Button", L"Показывать рисунок")));
+    ASSERT_TRUE(becomes([&] { return checked(L"Показывать рисунок"); }));
+    ASSERT_TRUE(clickWindow(control(L"Button", L"ОК")));
+    HWND box = program.waitForMessageBox(kWaitBoundMs);
     ASSERT_NE(box, nullptr) << "the user is told";
     EXPECT_NE(messageBoxText(box).find(program.dataFile(L"Pic.vmp")), std::wstring::npos) << "naming the file";
     pressOk(box);
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
-    pumpUntil(nullptr, 500);
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kWaitBoundMs));
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of OK has ended";
     EXPECT_TRUE(program.running()) << "the program goes on";
     EXPECT_EQ(dataBytes(), before) << "nothing is saved";
     EXPECT_TRUE(IsWindowVisible(editor)) << "the editor stays open";
@@ -344,9 +364,9 @@ protected:
 TEST_P(UnshownRoad, OkLeavesThePositionSizeAndBorderAsTheyWere) {
     const std::vector<uint8_t> before = dataBytes();
     openEditor();
-    clickWindow(control(L"Button", L"ОК"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "OK hides the editor";
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kBoundMs)) << "and the face is rebuilt";
+    ASSERT_TRUE(clickWindow(control(L"Button", L"ОК")));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kWaitBoundMs)) << "OK hides the editor";
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "and the face is rebuilt";
     const skin::SkinRecord saved = skin::decodeSkin(dataBytes(), CP_ACP);
     EXPECT_EQ(saved.Left, stored.Left);
     EXPECT_EQ(saved.Top, stored.Top);
@@ -375,8 +395,8 @@ protected:
 
 TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick) {
     HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
-    pumpUntil(nullptr, 1200);
-    ASSERT_GT(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 100) << "the face shows the green picture";
+    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, RGB(0, 0xFF, 0)) > 100; }))
+        << "the face shows the green picture";
     openEditor();
     EXPECT_TRUE(program.hasLoaded(L"user32.dll"));
     EXPECT_FALSE(program.hasLoaded(L"comdlg32.dll")) << "the dialogs' library waits for the first dialog";
@@ -384,21 +404,21 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     TempFolder folder;
     const std::wstring red = folder.path() + L"\\red.bmp";
     writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
-    clickWindow(pictureBox());
+    ASSERT_TRUE(clickWindow(pictureBox()));
     HWND dialog = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kBoundMs))
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
         << "no open dialog";
     EXPECT_TRUE(program.hasLoaded(L"comdlg32.dll"));
     pumpUntil(nullptr, 300);
     openFile(dialog, red);
-    ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kBoundMs));
-    pumpUntil(nullptr, 300);
+    ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kWaitBoundMs));
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of the choice has ended";
     const platform::PicturePtr written = platform::loadPicture(program.dataFile(L"Pic.vmp"));
     EXPECT_EQ(written->sizePixels().cx, 200) << "Pic.vmp is written at once";
-    EXPECT_GT(screenPixelsOf(pictureBox(), kRed), 1000) << "the editor shows the chosen picture";
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(pictureBox(), kRed) > 1000; })) << "the editor shows the chosen picture";
 
     press(control(L"Button", L"Отмена"));
-    ASSERT_TRUE(pumpUntil([&] { return screenPixelsOf(picture1, kRed) > 100; }, kBoundMs))
+    ASSERT_TRUE(pumpUntil([&] { return screenPixelsOf(picture1, kRed) > 100; }, kWaitBoundMs))
         << "the clock shows the new picture once it ticks";
     EXPECT_EQ(screenPixelsOf(picture1, RGB(0, 0xFF, 0)), 0);
 }
@@ -406,23 +426,23 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
 TEST_F(PictureRoad, APictureThatCannotBeWrittenIsNotShownAndPicVmpStaysAsItWas) {
     const std::vector<uint8_t> before = readFileBytes(program.dataFile(L"Pic.vmp"));
     openEditor();
-    ASSERT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "the editor shows Pic.vmp";
+    ASSERT_TRUE(becomes([&] { return screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)) > 1000; })) << "the editor shows Pic.vmp";
     TempFolder folder;
     const std::wstring red = folder.path() + L"\\red.bmp";
     writeFileBytes(red, solidBmp(200, 60, 0xFF0000));
     {
         HeldFile held(program.dataFile(L"Pic.vmp"));
         choosePicture(red);
-        HWND box = program.waitForMessageBox(kBoundMs);
+        HWND box = program.waitForMessageBox(kWaitBoundMs);
         ASSERT_NE(box, nullptr) << "the user is told";
         EXPECT_NE(messageBoxText(box).find(program.dataFile(L"Pic.vmp")), std::wstring::npos) << "naming the file";
         pressOk(box);
-        ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
+        ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kWaitBoundMs));
     }
-    pumpUntil(nullptr, 300);
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of the choice has ended";
     EXPECT_EQ(readFileBytes(program.dataFile(L"Pic.vmp")), before) << "byte for byte";
+    EXPECT_TRUE(becomes([&] { return screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)) > 1000; })) << "it keeps the old one";
     EXPECT_EQ(screenPixelsOf(pictureBox(), kRed), 0) << "the editor does not show a picture it could not save";
-    EXPECT_GT(screenPixelsOf(pictureBox(), RGB(0, 0xFF, 0)), 1000) << "it keeps the old one";
     EXPECT_TRUE(program.running());
 }
 
@@ -456,7 +476,7 @@ TEST_F(PictureRoad, APictureTooLargeToBeReadBackIsRefusedAndNothingIsWritten) {
     EXPECT_NE(text.find(L"67117110"), std::wstring::npos) << "its size as a bitmap";
     EXPECT_NE(text.find(L"67108864"), std::wstring::npos) << "against the largest the program reads";
     pressOk(box);
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kBoundMs));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindow(box); }, kWaitBoundMs));
     EXPECT_EQ(readFileBytes(program.dataFile(L"Pic.vmp")), pictureBefore) << "Pic.vmp byte for byte";
     EXPECT_EQ(dataBytes(), dataBefore) << "Data.dat byte for byte";
     EXPECT_EQ(screenPixelsOf(pictureBox(), kRed), 0) << "the editor does not show the refused picture";

@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 namespace testing_support {
-namespace {
-constexpr unsigned kBoundMs = 5000;
-}
 
 bool isMenu(HWND w) { return windowClass(w) == L"VesmiraForm" && windowText(w) == L"frmMenu"; }
 
 HWND openEditor(const Program& program, HWND face) {
-    clickWindow(face, true);
-    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+    if (!clickWindow(face, true)) return nullptr;
+    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
     if (!menu) {
         ADD_FAILURE() << "no popup menu";
         return nullptr;
@@ -24,10 +21,9 @@ HWND openEditor(const Program& program, HWND face) {
         ADD_FAILURE() << "no Options button";
         return nullptr;
     }
-    clickWindow(options);
-    const HWND editor = program.waitForWindow(L"SkinEdit", kBoundMs);
+    if (!clickWindow(options)) return nullptr;
+    const HWND editor = program.waitForWindow(L"SkinEdit", kWaitBoundMs);
     if (!editor) ADD_FAILURE() << "Options showed no editor";
-    pumpUntil(nullptr, 300);
     return editor;
 }
 

@@ -93,13 +93,11 @@ Colours sample(const RECT& r, COLORREF background, COLORREF text) {
         return std::abs(GetRValue(a) - GetRValue(b)) < 60 && std::abs(GetGValue(a) - GetGValue(b)) < 60 &&
                std::abs(GetBValue(a) - GetBValue(b)) < 60;
     };
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const COLORREF p = screenPixel(x, y);
-            if (p == background) ++c.background;
-            else if (close(p, text)) ++c.text;
-            else ++c.other;
-        }
+    for (const COLORREF p : screenPixels(r)) {
+        if (p == background) ++c.background;
+        else if (close(p, text)) ++c.text;
+        else ++c.other;
+    }
     return c;
 }
 

@@ -5,11 +5,14 @@
 #include "platform/drawing/font.h"
 #include "platform/drawing/surface.h"
 #include "platform/win32/clock.h"
+#include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,16 +20,23 @@ namespace {
 
 using testing_support::clickAt;
 using testing_support::isMenu;
+using testing_support::kStartTimeout;
+using testing_support::kWaitBoundMs;
+using testing_support::movePointer;
 using testing_support::Program;
 using testing_support::pumpUntil;
 
-constexpr unsigned kStartTimeout = 15000;
-constexpr unsigned kBoundMs = 3000;
 constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
 
 int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
+
+// The point, or the nearest one the pointer can reach: at 144 dpi the face sits low on the screen.
+POINT onScreen(POINT p) {
+    return POINT{std::clamp<LONG>(p.x, 0, GetSystemMetrics(SM_CXSCREEN) - 1),
+                 std::clamp<LONG>(p.y, 0, GetSystemMetrics(SM_CYSCREEN) - 1)};
+}
 
 // A face well inside the screen, showing a picture the test can change.
 skin::SkinRecord look() {
@@ -71,10 +81,10 @@ int differsFrom(const std::wstring& text, const RECT& onScreen) {
         RECT r{0, 0, w, h};
         DrawTextW(expected.dc(), text.c_str(), static_cast<int>(text.size()), &r, DT_LEFT | DT_NOPREFIX);
     }
+    const std::vector<COLORREF> shown = testing_support::screenPixels(onScreen);
     int differing = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            differing += testing_support::screenPixel(onScreen.left + x, onScreen.top + y) != GetPixel(expected.dc(), x, y);
+        for (int x = 0; x < w; ++x) differing += shown[static_cast<size_t>(y * w + x)] != GetPixel(expected.dc(), x, y);
     return differing;
 }
 
@@ -83,8 +93,9 @@ protected:
     MenuEndToEnd() {
         testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kFirstPicture));
     }
+    // The hidden menu of the start-up loads at the pointer: it is put in its place first.
     void start(POINT pointer) {
-        SetCursorPos(pointer.x, pointer.y);
+        ASSERT_TRUE(movePointer(pointer));
         program.start();
         face = program.waitForFace(kStartTimeout);
         ASSERT_NE(face, nullptr);
@@ -94,17 +105,17 @@ protected:
         facePoint = POINT{r.right - 4, r.top + 4};
         ASSERT_TRUE(faceShows(kFirstPicture));
         // The About box is made once the menu's load handler has placed it.
-        ASSERT_NE(program.waitForWindow(isAboutBox, kBoundMs), nullptr) << "the start-up loads the About box";
-        startUpMenu = program.waitForWindow(isMenu, 0);
+        ASSERT_NE(program.waitForWindow(isAboutBox, kWaitBoundMs), nullptr) << "the start-up loads the About box";
+        startUpMenu = program.waitForWindow(isMenu, kWaitBoundMs);
         ASSERT_NE(startUpMenu, nullptr) << "the start-up loads the menu, hidden";
     }
     // Moves the pointer off the start-up menu's right edge, and waits until it has unloaded.
     void dismissStartUpMenu() {
-        SetCursorPos(rectOf(startUpMenu).right + 1, 5);
+        ASSERT_TRUE(movePointer({rectOf(startUpMenu).right + 1, 5}));
         ASSERT_TRUE(gone(startUpMenu));
     }
     bool faceShows(COLORREF colour) {
-        return pumpUntil([&] { return testing_support::screenPixel(facePoint.x, facePoint.y) == colour; }, kBoundMs);
+        return pumpUntil([&] { return testing_support::screenPixel(facePoint.x, facePoint.y) == colour; }, kWaitBoundMs);
     }
     // The clock runs when the next picture reaches the face.
     bool clockRuns(COLORREF next) {
@@ -114,18 +125,16 @@ protected:
     HWND openMenu() {
         const RECT r = rectOf(face);
         pointer = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        clickAt(pointer, true);
-        return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+        if (!clickAt(pointer, face, true)) return nullptr;
+        return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
     }
-    // Moves the pointer to a point of the menu given in twips and clicks there.
-    void clickMenuAt(HWND menu, int x, int y) {
+    // Moves the pointer to a point of the menu given in twips, the button there seeing it come,
+    // and clicks there.
+    bool clickMenuAt(HWND menu, int x, int y) {
         const RECT r = rectOf(menu);
-        const POINT at{r.left + px(x), r.top + py(y)};
-        SetCursorPos(at.x, at.y);
-        pumpUntil(nullptr, 200);  // the button sees the pointer come
-        clickAt(at);
+        return clickAt(POINT{r.left + px(x), r.top + py(y)}, menu);
     }
-    bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kBoundMs); }
+    bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kWaitBoundMs); }
 
     Program program{look()};
     HWND face = nullptr;
@@ -152,17 +161,17 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     t.QuadPart -= 24ull * 3600 * 10000000;
     f = FILETIME{t.LowPart, t.HighPart};
     FileTimeToSystemTime(&f, &yesterday);
-    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kBoundMs)) << "today's date";
+    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kWaitBoundMs)) << "today's date";
     EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
 
     testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
     pumpUntil(nullptr, 1000);
     EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
 
-    SetCursorPos(pointer.x, pointer.y + 200);
+    ASSERT_TRUE(movePointer(onScreen({pointer.x, pointer.y + 200})));
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(menu)) << "moving down leaves it open";
-    SetCursorPos(pointer.x + 1, pointer.y + 200);
+    ASSERT_TRUE(movePointer(onScreen({pointer.x + 1, pointer.y + 200})));
     EXPECT_TRUE(gone(menu)) << "one pixel right of it closes it";
     EXPECT_TRUE(faceShows(kSecondPicture)) << "and the clock runs again";
     EXPECT_TRUE(program.running());
@@ -173,7 +182,7 @@ TEST_F(MenuEndToEnd, MovingUpClosesTheOpenMenu) {
     dismissStartUpMenu();
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    SetCursorPos(pointer.x - 20, rectOf(menu).top - 1);
+    ASSERT_TRUE(movePointer({pointer.x - 20, rectOf(menu).top - 1}));
     EXPECT_TRUE(gone(menu));
     EXPECT_TRUE(clockRuns(kSecondPicture));
 }
@@ -190,16 +199,16 @@ TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSideway
     const RECT r = rectOf(menu);
     EXPECT_EQ(r.right, at.x) << "placed at the pointer of its loading";
     EXPECT_EQ(r.bottom, at.y - 20);
-    SetCursorPos(at.x - 10, at.y + 300);
+    ASSERT_TRUE(movePointer({at.x - 10, at.y + 300}));
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindow(menu)) << "below it, it stays";
-    SetCursorPos(r.left - 1, at.y + 300);
+    ASSERT_TRUE(movePointer({r.left - 1, at.y + 300}));
     EXPECT_TRUE(gone(menu)) << "left of it, it unloads";
     EXPECT_TRUE(clockRuns(kSecondPicture)) << "and the clock goes on";
 }
 
 // Where the hidden menu was loaded (at start-up, or by the rebuild after Apply) and where the
-// face is right-clicked before it has unloaded itself: the menu opens at the click.
+// face is right-clicked before it has unloaded itself: that menu opens, at the click.
 struct MenuPlaceCase {
     const char* name;
     POINT (*startUp)(const RECT& face);
@@ -224,22 +233,32 @@ TEST_P(MenuPlace, ARightClickOpensTheMenuAtThePointerWithTodaysDate) {
     if (c.afterApply) {
         const HWND editor = testing_support::openEditor(program, face);
         ASSERT_NE(editor, nullptr);
-        testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Применить"));
+        ASSERT_TRUE(testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Применить")));
         ASSERT_TRUE(gone(face)) << "Apply rebuilds the face";
-        face = program.waitForFace(kBoundMs);
+        face = program.waitForFace(kWaitBoundMs);
         ASSERT_NE(face, nullptr);
-        ASSERT_NE(program.waitForWindow(isMenu, 0), nullptr) << "the rebuild loaded a hidden menu";
+        // At the pointer, which stays on Apply.
+        startUpMenu = program.waitForWindow(isMenu, kWaitBoundMs);
+        ASSERT_NE(startUpMenu, nullptr) << "the rebuild loaded a hidden menu";
     }
+    const HWND hidden = startUpMenu;
+    ASSERT_FALSE(IsWindowVisible(hidden));
+    // The program held still while the pointer travels to the face, as a quick hand's does: the
+    // click comes before the hidden menu's next look at the pointer.
     pointer = c.click(rectOf(face));
-    clickAt(pointer, true);
-    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBoundMs);
+    program.suspend();
+    const bool clicked = clickAt(pointer, face, true);
+    program.resume();
+    ASSERT_TRUE(clicked);
+    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
     ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_EQ(menu, hidden) << "the hidden menu is the one that opens";
     const RECT r = rectOf(menu);
     EXPECT_EQ(r.right, pointer.x) << "its right edge at the pointer";
     EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
     EXPECT_EQ(r.right - r.left, px(2415));
     const RECT date{r.left + px(720), r.top + py(960), r.left + px(720 + 1575), r.top + py(960 + 255)};
-    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kBoundMs)) << "today's date";
+    EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kWaitBoundMs)) << "today's date";
     EXPECT_TRUE(program.running());
 }
 
@@ -249,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuPlaceCase{"StartedStraightAboveTheFace", [](const RECT& f) { return POINT{f.left + 30, f.top - 300}; },
                       [](const RECT& f) { return POINT{f.left + 30, f.top + 15}; }, false},
         MenuPlaceCase{"StartedBelowTheFaceInTheMenusColumn",
-                      [](const RECT& f) { return POINT{f.right - 10, f.bottom + 150}; },
+                      [](const RECT& f) { return onScreen({f.right - 10, f.bottom + 150}); },
                       [](const RECT& f) { return POINT{f.right - 10, f.top + 10}; }, false},
         MenuPlaceCase{"StartedFarAway", [](const RECT&) { return POINT{5, 5}; },
                       [](const RECT& f) { return POINT{(f.left + f.right) / 2, (f.top + f.bottom) / 2}; }, false},
@@ -262,8 +281,8 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     dismissStartUpMenu();
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    clickMenuAt(menu, 720 + 1575 / 2, 2280 + 255 / 2);
-    HWND about = program.waitForWindow([](HWND w) { return isAboutBox(w) && IsWindowVisible(w); }, kBoundMs);
+    ASSERT_TRUE(clickMenuAt(menu, 720 + 1575 / 2, 2280 + 255 / 2));
+    HWND about = program.waitForWindow([](HWND w) { return isAboutBox(w) && IsWindowVisible(w); }, kWaitBoundMs);
     ASSERT_NE(about, nullptr) << "no About box";
     EXPECT_TRUE(gone(menu)) << "the menu unloads";
     const RECT box = rectOf(about);
@@ -274,12 +293,12 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
 
     POINT title{px(2000), py(500)};
     ClientToScreen(about, &title);
-    clickAt(title);
+    ASSERT_TRUE(clickAt(title, about));
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
     POINT text{px(1500), py(1900)};
     ClientToScreen(about, &text);
-    clickAt(text);
+    ASSERT_TRUE(clickAt(text, about));
     EXPECT_TRUE(gone(about)) << "a click on the text closes it";
     EXPECT_TRUE(program.running());
 }
@@ -295,16 +314,16 @@ TEST_F(MenuEndToEnd, ExitEndsTheProgramAtOnceWithCodeZeroAndSavesNoPendingEdit) 
     const HWND bold = testing_support::descendantWithText(editor, L"Button", L"Жирный");
     ASSERT_NE(bold, nullptr);
     const LRESULT boldBefore = SendMessageW(bold, BM_GETCHECK, 0, 0);
-    testing_support::clickWindow(bold);
-    ASSERT_TRUE(pumpUntil([&] { return SendMessageW(bold, BM_GETCHECK, 0, 0) != boldBefore; }, kBoundMs))
+    ASSERT_TRUE(testing_support::clickWindow(bold));
+    ASSERT_TRUE(pumpUntil([&] { return SendMessageW(bold, BM_GETCHECK, 0, 0) != boldBefore; }, kWaitBoundMs))
         << "the edit did not take";
-    testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Отмена"));
-    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kBoundMs)) << "Cancel hides the editor";
+    ASSERT_TRUE(testing_support::clickWindow(testing_support::descendantWithText(editor, L"Button", L"Отмена")));
+    ASSERT_TRUE(pumpUntil([&] { return !IsWindowVisible(editor); }, kWaitBoundMs)) << "Cancel hides the editor";
     ASSERT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore);
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    clickMenuAt(menu, 720 + 1575 / 2, 3000 + 255 / 2);
-    const auto code = program.waitForExit(kBoundMs);
+    ASSERT_TRUE(clickMenuAt(menu, 720 + 1575 / 2, 3000 + 255 / 2));
+    const auto code = program.waitForExit(kWaitBoundMs);
     ASSERT_TRUE(code.has_value()) << "the program did not end";
     EXPECT_EQ(*code, 0u);
     EXPECT_EQ(testing_support::readFileBytes(program.dataFile(L"Data.dat")), dataBefore) << "the pending edit is not saved";

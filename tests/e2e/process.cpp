@@ -24,8 +24,10 @@ void Process::start(std::wstring commandLine) {
     // Started from another folder: a program must find its files beside itself.
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                platform::appFolder().c_str(), &si, &info_))
-        << "cannot start " << commandLine;
-    WaitForInputIdle(info_.hProcess, 5000);
+        << "cannot start " << commandLine << ", error " << GetLastError();
+    // Until it first waits for input: its start-up has run (a taskbar has announced itself).
+    const DWORD idle = WaitForInputIdle(info_.hProcess, kWaitBoundMs);
+    EXPECT_TRUE(idle == 0 || !running()) << "started, " << commandLine << " never came to wait for input";
 }
 
 bool Process::running() const {

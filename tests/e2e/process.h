@@ -14,7 +14,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    // Starts the command line in the test program's folder and waits until it is idle.
+    // Starts the command line in the test program's folder and waits until it is idle (or ended).
     void start(std::wstring commandLine);
     DWORD pid() const { return info_.dwProcessId; }
     bool running() const;

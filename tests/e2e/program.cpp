@@ -66,6 +66,22 @@ std::vector<HWND> Program::windows() const {
 
 bool Program::hasLoaded(const std::wstring& library) const { return process_.hasLoaded(library); }
 
+bool Program::settled(unsigned milliseconds) const {
+    std::vector<HWND> own;
+    collect(nullptr, pid(), own);
+    // The first answer comes when the thread looks for messages; the second once it has taken
+    // and handled what was waiting there beside the first. A window may be gone meanwhile (a
+    // dialog just closed): the next one is asked.
+    for (HWND w : own) {
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &answer) &&
+            SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &answer))
+            return true;
+        if (IsWindow(w)) return false;
+    }
+    return false;
+}
+
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())

@@ -33,6 +33,9 @@ public:
     DWORD pid() const { return process_.pid(); }
     bool running() const { return process_.running(); }
     std::optional<DWORD> waitForExit(unsigned milliseconds) const { return process_.waitForExit(milliseconds); }
+    // Waits until its window thread has handled what came before: a message sent to one of its
+    // windows is answered when that thread next looks for messages.
+    bool settled(unsigned milliseconds) const;
     // While suspended its timers wait: what comes over its windows stays there.
     void suspend() { process_.suspend(); }
     void resume() { process_.resume(); }

@@ -8,6 +8,7 @@
 #include "e2e/taskbar_process.h"
 #include "platform/win32/screen.h"
 #include "platform/win32/dpi.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -234,18 +235,18 @@ protected:
         l = &layout(c.layout);
         bar.emplace(*l, TaskbarProcess::Announce::No);
         ASSERT_NE(bar->clock, nullptr);
-        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+        ASSERT_TRUE(testing_support::movePointer({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2}));
         program.start();
         face = waitUntilPlaced(program, *bar, *l, s, testing_support::kStartTimeout);
         ASSERT_NE(face, nullptr);
         // The start-up's hidden menu goes as the pointer leaves it for the face.
         const RECT f = screenRect(face);
-        SetCursorPos((f.left + f.right) / 2, (f.top + f.bottom) / 2);
+        ASSERT_TRUE(testing_support::movePointer({(f.left + f.right) / 2, (f.top + f.bottom) / 2}));
         ASSERT_TRUE(pumpUntil([&] { return !program.waitForWindow(testing_support::isMenu, 0); }, kBound));
     }
     // A right click at the face's middle (inside its clock); the menu it opens, or null.
     HWND openMenu() {
-        testing_support::clickWindow(face, true);
+        if (!testing_support::clickWindow(face, true)) return nullptr;
         const RECT f = screenRect(face);
         opened = POINT{(f.left + f.right) / 2, (f.top + f.bottom) / 2};
         return program.waitForWindow([](HWND w) { return testing_support::isMenu(w) && IsWindowVisible(w); }, kBound);
@@ -273,11 +274,11 @@ TEST_P(MenuOnTheScreen, TheWholeMenuIsOnTheScreenAndClosesOnlyOffItsFarSides) {
         pumpUntil(nullptr, kStaysOpenMs);
         EXPECT_TRUE(IsWindowVisible(menu)) << "the pointer that opened it keeps it open";
         const POINT side = c.pointersSide(m, opened);
-        SetCursorPos(side.x, side.y);
+        ASSERT_TRUE(testing_support::movePointer(side));
         pumpUntil(nullptr, kStaysOpenMs);
         EXPECT_TRUE(IsWindowVisible(menu)) << "on the pointer's side it stays";
         const POINT off = farSide(m);
-        SetCursorPos(off.x, off.y);
+        ASSERT_TRUE(testing_support::movePointer(off));
         EXPECT_TRUE(gone(menu)) << "off a far side at " << off.x << ", " << off.y << " it closes";
     }
     const HWND editor = testing_support::openEditor(program, face);

@@ -16,9 +16,7 @@ namespace {
 using testing_support::Program;
 using testing_support::TaskbarProcess;
 using testing_support::kStartTimeout;
-
-// The program rebuilds within a second; the bound leaves room for a slow machine.
-constexpr unsigned kBackTimeout = 5000;
+using testing_support::kWaitBoundMs;
 
 const RECT kTray{300, 600, 1000, 660};
 const RECT kNotify{400, 4, 690, 56};
@@ -63,26 +61,39 @@ FileState stateOf(const std::wstring& path) {
     return s;
 }
 
-// The face where a start without a taskbar puts it: top-level at Left, Top, drawn.
-void expectTopLevelAndDrawn(HWND face, const skin::SkinRecord& l) {
+// The program's clock faces, shown or not.
+int facesOf(const Program& program) {
+    int faces = 0;
+    for (HWND w : program.windows())
+        faces += testing_support::windowClass(w) == L"VesmiraForm" &&
+                 (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+                 FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr);
+    return faces;
+}
+
+// The face where a start without a taskbar puts it: top-level at Left, Top, drawn, the only one.
+void expectTopLevelAndDrawn(const Program& program, HWND face, const skin::SkinRecord& l) {
     EXPECT_EQ(parentOf(face), GetDesktopWindow());
-    EXPECT_TRUE(IsWindowVisible(face));
+    EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
     RECT r{};
     GetWindowRect(face, &r);
     EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
     EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
     EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
     EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(l.Height, testing_support::runDpi()));
-    testing_support::pumpUntil(nullptr, 700);
-    const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
     const int area = (r.right - r.left) * (r.bottom - r.top);
+    testing_support::pumpUntil([&] {
+        const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+        return c.background > area / 2 && c.text > 30;
+    }, kWaitBoundMs);
+    const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
     EXPECT_GT(c.background, area / 2) << "the face is on the screen in its background colour";
     EXPECT_GT(c.text, 30) << "with the time drawn in its text colour";
 }
 
-void expectInClockAtOffsets(HWND face, HWND clock, const skin::SkinRecord& l) {
+void expectInClockAtOffsets(const Program& program, HWND face, HWND clock, const skin::SkinRecord& l) {
     EXPECT_EQ(parentOf(face), clock);
-    EXPECT_TRUE(IsWindowVisible(face));
+    EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
     const RECT r = testing_support::placeInParent(face);
     EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi())) << "Left counts inside the clock";
     EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi())) << "Top counts inside the clock";
@@ -122,20 +133,20 @@ TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesIntoTheNextTaskbar) {
         ASSERT_FALSE(bar.running());
     }
 
-    HWND face = waitForFaceIn(program, GetDesktopWindow(), kBackTimeout);
+    HWND face = waitForFaceIn(program, GetDesktopWindow(), kWaitBoundMs);
     ASSERT_NE(face, nullptr) << "the face must come back as a top-level window";
     EXPECT_FALSE(IsWindow(oldFace)) << "the old face went with its taskbar";
-    expectTopLevelAndDrawn(face, l);
+    expectTopLevelAndDrawn(program, face, l);
     EXPECT_TRUE(program.running());
 
     expectSecondCopyRefused();
 
     TaskbarProcess next(kOtherTray, kOtherNotify, kOtherClock, TaskbarProcess::Announce::Yes);
     ASSERT_NE(next.clock, nullptr) << "the second stand-in taskbar did not come up";
-    HWND attached = waitForFaceIn(program, next.clock, kBackTimeout);
+    HWND attached = waitForFaceIn(program, next.clock, kWaitBoundMs);
     ASSERT_NE(attached, nullptr) << "the announcement must put the face into the new clock";
     EXPECT_EQ(attached, face) << "the same face moves in";
-    expectInClockAtOffsets(attached, next.clock, l);
+    expectInClockAtOffsets(program, attached, next.clock, l);
     EXPECT_TRUE(program.running());
 
     EXPECT_TRUE(stateOf(program.dataFile(L"Data.dat")) == data) << "Data.dat must not be written";
@@ -161,7 +172,8 @@ TEST(TaskbarAnnounces, WhileTheFaceSitsInALiveClockNothingChanges) {
     TaskbarProcess other(kOtherTray, kOtherNotify, kOtherClock, TaskbarProcess::Announce::Yes);
     ASSERT_NE(other.clock, nullptr);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), other.tray) << "the newer taskbar is the one a lookup finds";
-    testing_support::pumpUntil(nullptr, 1000);
+    // The announcement went out before the taskbar's process first waited for input.
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program has had the announcement";
     EXPECT_EQ(program.waitForFace(0), face) << "the same face";
     EXPECT_EQ(parentOf(face), bar.clock) << "still in the clock it sits in";
     const RECT after = testing_support::placeInParent(face);

@@ -206,7 +206,7 @@ TEST_P(TwoMonitors, EachTaskbarShowsTheSameFaceWithItsTooltipAndMenu) {
 
     const RECT r = screenRect(secondary);
     const POINT pointer{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    clickWindow(secondary, true);
+    ASSERT_TRUE(clickWindow(secondary, true));
     const HWND menu = program->waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBound);
     ASSERT_NE(menu, nullptr) << "a right click on the secondary face opens the menu";
     const RECT m = screenRect(menu);
@@ -301,12 +301,12 @@ TEST_P(TwoMonitors, ACommitWithANewColourShowsOnEveryFace) {
     const HWND textColour = descendantAt(editor, descendantWithText(editor, L"VesmiraFrame", L"Цвет и фон"),
                                          L"VesmiraPictureBox", {240, 720, 2295, 735});
     ASSERT_NE(textColour, nullptr);
-    clickWindow(textColour);
+    ASSERT_TRUE(clickWindow(textColour));
     HWND dialog = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program->pid())) != nullptr; }, kBound));
     chooseColour(dialog, kRed);
     ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program->pid()) == nullptr; }, kBound));
-    clickWindow(descendantWithText(editor, L"Button", L"ОК"));
+    ASSERT_TRUE(clickWindow(descendantWithText(editor, L"Button", L"ОК")));
 
     const bool onScreen = GetParam() == Layout::Windows11;
     const auto red = [&](HWND w) { return !onScreen || sample(screenRect(w), RGB(0, 0, 0x80), kRed).text > 20; };

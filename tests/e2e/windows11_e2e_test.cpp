@@ -7,6 +7,7 @@
 #include "e2e/taskbar_process.h"
 #include "platform/win32/screen.h"
 #include "platform/win32/dpi.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -23,8 +24,7 @@ using testing_support::TaskbarProcess;
 using testing_support::kStartTimeout;
 using testing_support::pumpUntil;
 
-// A tick is 300 ms; the bound leaves room for a slow machine.
-constexpr unsigned kBound = 5000;
+constexpr unsigned kBound = testing_support::kWaitBoundMs;
 
 const RECT kTray{0, 976, 1280, 1024};
 const RECT kArea{1000, 0, 1280, 48};
@@ -87,6 +87,8 @@ protected:
         EXPECT_NE(bar.notify, nullptr) << "the stand-in taskbar did not come up";
         if (!bar.notify) return nullptr;
         program.emplace(l);
+        // The hidden menu of the start-up loads at the pointer, away from the face.
+        EXPECT_TRUE(testing_support::movePointer({5, 5}));
         program->start();
         HWND face = waitForFaceOver(*program, bar.tray, l, kStartTimeout);
         EXPECT_NE(face, nullptr) << "the face must float over the clock's corner";
@@ -135,18 +137,20 @@ TEST_F(Windows11, FaceIsBackAboveTheTaskbarBroughtToTheFront) {
     // The program held still, the taskbar clicked at its middle, far from the face at its right
     // end: it comes in front of the face.
     program->suspend();
-    testing_support::clickWindow(bar.tray);
+    const bool clicked = testing_support::clickWindow(bar.tray);
     const bool inFront =
-        pumpUntil([&] { return GetForegroundWindow() == bar.tray && above(bar.tray, face); }, kBound);
+        clicked && pumpUntil([&] { return GetForegroundWindow() == bar.tray && above(bar.tray, face); }, kBound);
     program->resume();
+    ASSERT_TRUE(clicked);
     ASSERT_TRUE(inFront) << "the click must bring the taskbar in front of the face";
 
     EXPECT_TRUE(pumpUntil([&] { return above(face, bar.tray); }, kBound)) << "the face goes back above it";
     EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
 
-    testing_support::clickWindow(face);
+    ASSERT_TRUE(testing_support::clickWindow(face));
+    ASSERT_TRUE(program->settled(kBound)) << "the program has had the click";
     EXPECT_EQ(GetForegroundWindow(), bar.tray) << "a click on the face leaves the taskbar active";
-    testing_support::clickWindow(face, true);
+    ASSERT_TRUE(testing_support::clickWindow(face, true));
     EXPECT_NE(program->waitForWindow([](HWND w) {
         return testing_support::windowClass(w) == L"VesmiraForm" && testing_support::windowText(w) == L"frmMenu" &&
                IsWindowVisible(w);

@@ -16,15 +16,18 @@ using testing_support::AnswerDialogs;
 using testing_support::EditorTest;
 using testing_support::readFileBytes;
 
-// The open dialog fills its list of types after it is shown: it is read a moment later.
-constexpr UINT kTypesReadAfterMs = 100;
+// The open dialog fills its list of types after it is shown: it is looked at until it has them,
+// or the wait's bound has passed.
+constexpr UINT kTypesLookEveryMs = 20;
 HWND pending = nullptr;
+DWORD pendingSince = 0;
 std::vector<std::wstring> filters;
 
 void CALLBACK readTypesThenCancel(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
     HWND types = GetDlgItem(pending, cmb1);
     const int n = static_cast<int>(SendMessageW(types, CB_GETCOUNT, 0, 0));
+    if (n <= 0 && GetTickCount() - pendingSince < testing_support::kWaitBoundMs) return;
+    KillTimer(nullptr, id);
     for (int i = 0; i < n; ++i) {
         wchar_t text[256] = {};
         SendMessageW(types, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
@@ -73,7 +76,8 @@ TEST_F(EditorTest, APictureChoiceWritesPicVmpAtOnceOnlyWithAPictureJustLoaded) {
     filters.clear();
     const auto cancel = [](HWND d) {
         pending = d;
-        SetTimer(nullptr, 0, kTypesReadAfterMs, readTypesThenCancel);
+        pendingSince = GetTickCount();
+        SetTimer(nullptr, 0, kTypesLookEveryMs, readTypesThenCancel);
     };
     struct Case {
         const char* what;

@@ -70,7 +70,7 @@ TEST_F(Commit, OkWritesTheEditedFieldsKeepsTheRestAndRebuildsTheFace) {
 TEST_F(Commit, ApplyTwiceWritesTheSameRecordTwiceAndTheRebuiltClockRuns) {
     editor::FrmEdit& e = loadWithTail();
     e.show();
-    ASSERT_TRUE(testing_support::pumpUntil([] { return !core::frmMain().tmrTime->enabled(); }, 3000))
+    ASSERT_TRUE(testing_support::pumpUntil([] { return !core::frmMain().tmrTime->enabled(); }, testing_support::kWaitBoundMs))
         << "the active editor stops the clock";
     e.Command2_Click();
     SendMessageW(e.Command5->hwnd(), BM_CLICK, 0, 0);
@@ -137,7 +137,7 @@ TEST_F(Commit, ActivatingTheEditorStopsTheClockAndClosingItStartsIt) {
     editor::FrmEdit& e = loadEditor();
     e.show();
     SetForegroundWindow(e.hwnd());
-    EXPECT_TRUE(testing_support::pumpUntil([] { return !core::frmMain().tmrTime->enabled(); }, 3000));
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !core::frmMain().tmrTime->enabled(); }, testing_support::kWaitBoundMs));
     SendMessageW(e.hwnd(), WM_CLOSE, 0, 0);
     platform::runIdleWork();
     EXPECT_FALSE(editor::frmEdit.loaded()) << "the close button unloads it";

@@ -1,6 +1,7 @@
 // The editor as a Windows dialog: Tab walks its controls through the frames, Space and the
 // arrows act on them.
 #include "editor_fixture.h"
+#include "support/input.h"
 #include "support/windows.h"
 
 #include <vector>
@@ -10,13 +11,12 @@ namespace {
 using testing_support::EditorTest;
 using testing_support::pumpUntil;
 
-void key(WORD vk, bool shift = false) { testing_support::pressKey(vk, shift); }
-
 TEST_F(EditorTest, TabWalksTheControlsThroughTheFramesAndTheKeysActOnThem) {
     editor::FrmEdit& e = loadEditor();
     e.show();
     SetForegroundWindow(e.hwnd());
-    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == e.hwnd(); }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == e.hwnd(); }, testing_support::kWaitBoundMs));
+    const auto key = [&](WORD vk, bool shift = false) { ASSERT_TRUE(testing_support::pressKey(e.hwnd(), vk, shift)); };
     SetFocus(e.Text1->hwnd());
     const std::vector<const platform::Window*> order = {
         e.Check1.get(), e.Check2.get(), e.chPic.get(), e.Ysc.get(), e.Xsc.get(), e.Hsc.get(), e.Wsc.get(),

@@ -189,7 +189,7 @@ TEST_F(MenuTest, TheMenuLooksAsDesignedOnScreen) {
         {600, 1700, 0x000000, "the strip's right edge"},
     };
     ASSERT_TRUE(testing_support::pumpUntil(
-        [&] { return testing_support::screenPixel(r.left + px(60), r.top + py(60)) == 0xFF8080; }, 2000));
+        [&] { return testing_support::screenPixel(r.left + px(60), r.top + py(60)) == 0xFF8080; }, testing_support::kWaitBoundMs));
     for (const Probe& p : probes)
         EXPECT_EQ(testing_support::screenPixel(r.left + px(p.x), r.top + py(p.y)), p.colour) << p.what;
 }
@@ -265,7 +265,7 @@ TEST_F(MenuTest, TheTimersRunEvenWhileTheMenuIsHidden) {
     EXPECT_EQ(m.tmrDate->interval(), 20000u);
     core::frmMain().tmrTime->setEnabled(false);
     platform::win::setCursorPosForTest(POINT{1000, 200});
-    EXPECT_TRUE(testing_support::pumpUntil([] { return !menu::frmMenu.loaded(); }, 2000))
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !menu::frmMenu.loaded(); }, testing_support::kWaitBoundMs))
         << "a hidden menu unloads itself once the pointer is above it";
     EXPECT_TRUE(core::frmMain().tmrTime->enabled());
 }

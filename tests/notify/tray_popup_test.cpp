@@ -73,7 +73,7 @@ TEST_P(TrayMenu, OpensInTheForegroundAtThePointClosesAndQueuesANullMessage) {
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
     EXPECT_EQ(GetCapture(), nullptr) << "the menu gave the mouse back";
     EXPECT_FALSE(heard(WM_NULL)) << "WM_NULL is posted only after the menu has closed";
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return heard(WM_NULL); }, 2000)) << "WM_NULL reaches the owner";
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return heard(WM_NULL); }, testing_support::kWaitBoundMs)) << "WM_NULL reaches the owner";
 }
 
 INSTANTIATE_TEST_SUITE_P(

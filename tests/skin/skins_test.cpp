@@ -262,8 +262,8 @@ TEST_F(SkinFile, TicksComeThroughTheLoopAtTheStoredPeriod) {
     auto& face = core::frmMain();
     int ticks = 0;
     face.tmrTime->onTick = [&] { ++ticks; };
-    testing_support::pumpUntil([&] { return ticks >= 5; }, 3000);
-    EXPECT_GE(ticks, 5) << "a 50 ms timer gave " << ticks << " ticks in 3 s";
+    testing_support::pumpUntil([&] { return ticks >= 5; }, testing_support::kWaitBoundMs);
+    EXPECT_GE(ticks, 5) << "a 50 ms timer gave " << ticks << " ticks";
     core::frmMain.unload();
     platform::runIdleWork();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/bmp.h"
 #include "platform/win32/program.h"
+#include "support/windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -165,11 +166,10 @@ std::vector<uint8_t> solidGif(int width, int height, uint32_t rgb) {
 
 bool changeReported(const std::wstring& folder, const std::function<void()>& change) {
     constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
-    constexpr DWORD kBoundMs = 2000;
     HANDLE watch = FindFirstChangeNotificationW(folder.c_str(), FALSE, kChanges);
     change();
     if (watch == INVALID_HANDLE_VALUE) return false;
-    const bool reported = WaitForSingleObject(watch, kBoundMs) == WAIT_OBJECT_0;
+    const bool reported = WaitForSingleObject(watch, kWaitBoundMs) == WAIT_OBJECT_0;
     FindCloseChangeNotification(watch);
     return reported;
 }

@@ -84,8 +84,11 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 // The taskbar and its notification area keep their bridge, when they have one, over all of them
-// (one class for both layouts: a test may make either).
+// (one class for both layouts: a test may make either). The taskbar comes in front when clicked,
+// active already or not, as the shell's does.
 LRESULT CALLBACK bridgeHostProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PARENTNOTIFY && LOWORD(wParam) == WM_LBUTTONDOWN && !GetParent(w))
+        SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (message == WM_SIZE)
         if (HWND bridge = FindWindowExW(w, nullptr, kBridgeClass, nullptr)) {
             SetWindowPos(bridge, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -208,51 +211,33 @@ COLORREF screenPixel(int x, int y) {
     return c;
 }
 
-void clickAt(POINT at, bool right) {
-    SetCursorPos(at.x, at.y);
-    // Over every monitor, not the primary one's alone.
-    const LONG dx = MulDiv(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN), 65535, GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
-    const LONG dy = MulDiv(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN), 65535, GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
-    INPUT input[2]{};
-    for (INPUT& i : input) {
-        i.type = INPUT_MOUSE;
-        i.mi.dx = dx;
-        i.mi.dy = dy;
-    }
-    const DWORD where = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    input[0].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    input[1].mi.dwFlags = where | (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    SendInput(2, input, sizeof(INPUT));
-}
+namespace {
 
-void pressKey(WORD vk, bool shift) {
-    std::vector<INPUT> in;
-    auto push = [&](WORD k, DWORD flags) {
-        INPUT i{};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = k;
-        i.ki.dwFlags = flags;
-        in.push_back(i);
-    };
-    if (shift) push(VK_SHIFT, 0);
-    push(vk, 0);
-    push(vk, KEYEVENTF_KEYUP);
-    if (shift) push(VK_SHIFT, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-    pumpUntil(nullptr, 150);
-}
-
-std::vector<COLORREF> screenPixels(const RECT& r) {
+// A rectangle of the window's device context (of the screen's, for null) in one copy.
+std::vector<COLORREF> copiedPixels(HWND from, const RECT& r) {
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     platform::Surface copy(w, h, 0);
-    HDC screen = GetDC(nullptr);
-    BitBlt(copy.dc(), 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    HDC source = GetDC(from);
+    BitBlt(copy.dc(), 0, 0, w, h, source, r.left, r.top, SRCCOPY);
+    ReleaseDC(from, source);
     std::vector<COLORREF> all;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) all.push_back(GetPixel(copy.dc(), x, y));
     return all;
+}
+
+}  // namespace
+
+std::vector<COLORREF> screenPixels(const RECT& r) { return copiedPixels(nullptr, r); }
+
+bool screenShows(HWND w) {
+    RECT client{};
+    GetClientRect(w, &client);
+    RECT onScreen = client;
+    MapWindowPoints(w, HWND_DESKTOP, reinterpret_cast<POINT*>(&onScreen), 2);
+    // The window's own device context holds its drawing before the screen does.
+    return screenPixels(onScreen) == copiedPixels(w, client);
 }
 
 // Dispatches as the program's loop does, with the loop's queued work, and waits for input

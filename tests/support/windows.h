@@ -12,7 +12,7 @@
 namespace testing_support {
 
 // A taskbar's windows, shown at their places (screen pixels for the taskbar, parent-relative
-// for the others), the taskbar topmost.
+// for the others), the taskbar topmost; clicked, it comes in front.
 class StandInTaskbar {
 public:
     // The classic one: "Shell_TrayWnd" > "TrayNotifyWnd" > "TrayClockWClass".
@@ -56,17 +56,17 @@ std::vector<COLORREF> screenPixels(const RECT& r);
 // The pixels of a window's client area on the screen that equal a colour.
 int screenPixelsOf(HWND w, COLORREF colour);
 
+// Whether the screen shows the client area of a window of this process as the window has drawn
+// it (what it draws reaches the screen a moment later): a look at the screen waits for this
+// before it takes what it sees for the window's drawing.
+bool screenShows(HWND w);
+
 std::wstring windowClass(HWND w);
 std::wstring windowText(HWND w);
 
-// Presses and releases a mouse button at a screen point, through the input queue. The point
-// travels with the input itself: a pointer only set before the input may not yet be where the
-// input lands.
-void clickAt(POINT at, bool right = false);
-
-// Presses and releases a key (with Shift held when asked) through the input queue, then lets
-// the messages it made be handled.
-void pressKey(WORD vk, bool shift = false);
+// The bound of a wait for something to happen, long enough for a busy machine: a wait ends as
+// soon as what it waits for holds.
+constexpr unsigned kWaitBoundMs = 15000;
 
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);

@@ -118,14 +118,14 @@ TEST_P(KeptDrawing, HoldsAndShowsWhatTheStepsDrawnAtOnceGive) {
     RECT r{};
     GetWindowRect(box.hwnd(), &r);
     // Every paint the showing brought is over before the steps.
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenPixels(r) == expected.pixels(); }, 1000));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenPixels(r) == expected.pixels(); }, testing_support::kWaitBoundMs));
     testing_support::pumpUntil(nullptr, 50);
 
     script.steps(box);
     script.reference(expected);
     EXPECT_EQ(held(box), expected.pixels()) << "held after: " << script.name;
     // No refresh: the next paint shows it.
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenPixels(r) == expected.pixels(); }, 1000))
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenPixels(r) == expected.pixels(); }, testing_support::kWaitBoundMs))
         << "shown after: " << script.name;
 }
 

@@ -179,7 +179,7 @@ TEST_F(Lightweights, PartsAreDrawnOverTheBoxInTheirOrder) {
     platform::LabelDesign d = labelAt(twipsPlace(40, 0, 60, 40), L"WWWW");
     d.foreColor = 0x00000000;
     platform::Label text(*box, d);
-    testing_support::pumpUntil([&] { return screenAt(29, 29) == 0x0000FFu; }, 2000);
+    testing_support::pumpUntil([&] { return screenAt(29, 29) == 0x0000FFu; }, testing_support::kWaitBoundMs);
     EXPECT_EQ(screenAt(10, 10), 0x0000FFu) << "the picture stretched to the view";
     EXPECT_EQ(screenAt(29, 29), 0x0000FFu);
     EXPECT_EQ(screenAt(30, 30), kBoxColour);
@@ -193,7 +193,7 @@ TEST_F(Lightweights, PartsAreDrawnOverTheBoxInTheirOrder) {
 
     frame.setVisible(false);
     image.move(10, 10, 0, 0);
-    testing_support::pumpUntil([&] { return screenAt(0, 0) == kBoxColour; }, 2000);
+    testing_support::pumpUntil([&] { return screenAt(0, 0) == kBoxColour; }, testing_support::kWaitBoundMs);
     EXPECT_EQ(screenAt(0, 0), kBoxColour) << "hidden, the frame is not drawn";
     EXPECT_EQ(screenAt(15, 15), kBoxColour) << "at a zero extent the view shows nothing";
 }

@@ -67,7 +67,7 @@ TEST_F(PictureBoxes, ANewBackColourOrPictureShowsOnScreenAtOnceWithoutAClear) {
     GetWindowRect(box.hwnd(), &r);
     const auto shows = [&](COLORREF colour) {
         return testing_support::pumpUntil(
-            [&] { return testing_support::screenPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == colour; }, 2000);
+            [&] { return testing_support::screenPixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) == colour; }, testing_support::kWaitBoundMs);
     };
     EXPECT_TRUE(shows(RGB(0x80, 0, 0)));
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/app.h"
 #include "platform/runtime/form.h"
 #include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -141,7 +142,7 @@ TEST_F(PictureMirrors, PassTheirMouseToTheBoxsEvents) {
     };
     POINT at{30, 10};
     ClientToScreen(mirrorWindow(), &at);
-    testing_support::clickAt(at, true);
+    ASSERT_TRUE(testing_support::clickHere(at, mirrorWindow(), true));
     ASSERT_TRUE(pumpUntil([&] { return downs == 1; }, kBound)) << "the right press comes to the box";
     EXPECT_EQ(button, platform::kRightButton);
     // As the box would have had it at that point of its own, inside its frame.
@@ -154,8 +155,9 @@ TEST_F(PictureMirrors, OutliveTheirBoxShowingNothingMore) {
     source.box.reset();
     EXPECT_FALSE(mirror->mirroring());
     InvalidateRect(mirrorWindow(), nullptr, FALSE);
-    testing_support::clickAt(POINT{screenRect(mirrorWindow()).left + 5, screenRect(mirrorWindow()).top + 5}, true);
-    pumpUntil(nullptr, 300);
+    // A click on it is taken and handled, and goes nowhere.
+    EXPECT_TRUE(testing_support::clickHere(
+        POINT{screenRect(mirrorWindow()).left + 5, screenRect(mirrorWindow()).top + 5}, mirrorWindow(), true));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using testing_support::screenPixel;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGreen = 0x00FF00;
 constexpr COLORREF kRed = 0x0000FF;
-constexpr unsigned kBoundMs = 2000;
+constexpr unsigned kBoundMs = testing_support::kWaitBoundMs;
 // The containers' places inside the host, twips.
 constexpr platform::TwipsRect kOuterFramePlace{1500, 0, 3000, 2250};
 constexpr platform::TwipsRect kInnerFramePlace{300, 600, 2400, 1500};

@@ -9,6 +9,7 @@
 #include "platform/native/text_box.h"
 #include "platform/runtime/form.h"
 #include "platform/win32/errors.h"
+#include "support/input.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace {
 
 using testing_support::pumpUntil;
 
-constexpr unsigned kBoundMs = 3000;
+constexpr unsigned kBoundMs = testing_support::kWaitBoundMs;
 
 class DialogForm : public platform::Form {
 public:
@@ -92,7 +93,7 @@ protected:
         SetForegroundWindow(form->hwnd());
         ASSERT_TRUE(pumpUntil([this] { return GetActiveWindow() == form->hwnd(); }, kBoundMs));
     }
-    static void key(WORD vk, bool shift = false) { testing_support::pressKey(vk, shift); }
+    void key(WORD vk, bool shift = false) { EXPECT_TRUE(testing_support::pressKey(form->hwnd(), vk, shift)); }
     DialogForm* form = nullptr;
 };
 

@@ -1,5 +1,7 @@
 // Which form is active, and when a form's Activate runs: the clock stops and starts on it.
 #include "platform/runtime/form.h"
+#include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -35,7 +37,7 @@ private:
 // A form shown and active, its Activate run.
 void showActive(Probe& form) {
     form.show();
-    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == form.hwnd() && form.activations == 1; }, 3000));
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == form.hwnd() && form.activations == 1; }, testing_support::kWaitBoundMs));
 }
 
 TEST(Activation, AFormThatTakesNoActivationIsShownAndClickedWithoutIt) {
@@ -48,8 +50,7 @@ TEST(Activation, AFormThatTakesNoActivationIsShownAndClickedWithoutIt) {
     EXPECT_EQ(GetActiveWindow(), editor.hwnd()) << "shown, it leaves the activation where it was";
     RECT r{};
     GetWindowRect(face.hwnd(), &r);
-    testing_support::clickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, true);
-    pumpUntil(nullptr, 200);
+    ASSERT_TRUE(testing_support::clickHere({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, face.hwnd(), true));
     EXPECT_EQ(GetActiveWindow(), editor.hwnd()) << "clicked, too";
     EXPECT_EQ(face.activations, 0);
     EXPECT_EQ(editor.activations, 1);

@@ -2,6 +2,8 @@
 // notification area lives.
 #include "platform/runtime/floating.h"
 #include "platform/runtime/form.h"
+#include "platform/win32/screen.h"
+#include "support/input.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -140,15 +142,9 @@ TEST_F(Floating, AFormThatDoesNotFloatHasLostNothing) {
 TEST_F(Floating, AClickLeavesTheActiveWindowAsItIs) {
     other().show();
     SetForegroundWindow(other().hwnd());
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, testing_support::kWaitBoundMs));
     const RECT r = screenRect(face());
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    INPUT click[2]{};
-    click[0].type = click[1].type = INPUT_MOUSE;
-    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, click, sizeof(INPUT));
-    testing_support::pumpUntil(nullptr, 300);
+    ASSERT_TRUE(testing_support::clickHere({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, face()));
     EXPECT_EQ(GetForegroundWindow(), other().hwnd());
 }
 
@@ -156,23 +152,26 @@ TEST_F(Floating, BackAboveTheTaskbarWhenItComesToTheFront) {
     // The form never takes activation: another window is the active one before the taskbar.
     other().show();
     SetForegroundWindow(other().hwnd());
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, testing_support::kWaitBoundMs));
     EXPECT_TRUE(floater().followAnchor());
     SetForegroundWindow(bar->tray);
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return above(bar->tray, face()); }, 2000))
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return above(bar->tray, face()); }, testing_support::kWaitBoundMs))
         << "activated, the taskbar comes in front of the form";
     EXPECT_TRUE(floater().followAnchor());
     EXPECT_TRUE(above(face(), bar->tray));
 
-    // Brought to the front again while it stays the foreground window.
-    SetWindowPos(bar->tray, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ASSERT_TRUE(above(bar->tray, face()));
+    // Clicked, it comes to the front again while it stays the foreground window.
+    const RECT r = screenRect(bar->tray);
+    ASSERT_TRUE(testing_support::clickHere({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, bar->tray));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return above(bar->tray, face()); }, testing_support::kWaitBoundMs))
+        << "clicked, the taskbar comes in front of the form";
+    EXPECT_EQ(GetForegroundWindow(), bar->tray);
     EXPECT_TRUE(floater().followAnchor());
     EXPECT_TRUE(above(face(), bar->tray));
 
     // Given its topmost style back while another window stays the foreground one.
     SetForegroundWindow(other().hwnd());
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, testing_support::kWaitBoundMs));
     EXPECT_TRUE(floater().followAnchor());
     SetWindowPos(bar->tray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_TRUE(above(bar->tray, face()));
@@ -188,7 +187,7 @@ TEST_F(Floating, AFullScreenWindowOfThisProgramLeavesItAbove) {
     SetWindowPos(other().hwnd(), nullptr, m.rcMonitor.left, m.rcMonitor.top, m.rcMonitor.right - m.rcMonitor.left,
                  m.rcMonitor.bottom - m.rcMonitor.top, SWP_NOZORDER);
     SetForegroundWindow(other().hwnd());
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, 2000));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == other().hwnd(); }, testing_support::kWaitBoundMs));
     EXPECT_TRUE(floater().followAnchor());
     EXPECT_TRUE(above(face(), other().hwnd())) << "its own editor, say, is no full-screen program";
     EXPECT_TRUE(GetWindowLongW(face(), GWL_EXSTYLE) & WS_EX_TOPMOST);

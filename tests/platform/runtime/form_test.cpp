@@ -135,7 +135,7 @@ TEST_F(Forms, TimerTicksOnlyThroughTheLoopWhileEnabled) {
     EXPECT_EQ(form.ticks, 0) << "a disabled timer does not tick";
     form.timer->setEnabled(true);
     EXPECT_EQ(form.ticks, 0) << "enabling alone runs nothing";
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return form.ticks >= 3; }, 2000));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return form.ticks >= 3; }, testing_support::kWaitBoundMs));
     form.timer->setEnabled(false);
     const int ticks = form.ticks;
     testing_support::pumpUntil(nullptr, 100);
@@ -150,7 +150,7 @@ TEST_F(Forms, UnloadFromItsOwnTimerIsSafe) {
     SampleForm& form = sample();
     form.timer->onTick = [] { sample.unload(); };
     form.timer->setEnabled(true);
-    EXPECT_TRUE(testing_support::pumpUntil([] { return !sample.loaded(); }, 2000));
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !sample.loaded(); }, testing_support::kWaitBoundMs));
     testing_support::pumpUntil(nullptr, 60);
 }
 

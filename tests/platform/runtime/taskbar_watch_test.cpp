@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(Watch, PollsAsLongAsItLives) {
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return count("poll") >= 3; }, 2000))
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return count("poll") >= 3; }, testing_support::kWaitBoundMs))
         << "polls: " << count("poll");
     EXPECT_EQ(count("created"), 0u);
 }
@@ -31,7 +31,7 @@ TEST_F(Watch, HearsTheTaskbarAnnouncedToEveryTopLevelWindow) {
     watch.onPoll = nullptr;
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"Vesmira.SomethingElse"), 0, 0));
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return !events.empty(); }, 2000));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !events.empty(); }, testing_support::kWaitBoundMs));
     testing_support::pumpUntil(nullptr, 200);
     EXPECT_EQ(events, std::vector<std::string>{"created"}) << "the announcement alone";
     EXPECT_FALSE(IsWindowVisible(watch.hwnd())) << "the watch is never seen";

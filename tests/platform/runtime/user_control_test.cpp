@@ -134,15 +134,15 @@ TEST_F(UserControls, TheHostGivesNameFontAndHearsOfChanges) {
 }
 
 TEST_F(UserControls, ItsTimersTickThroughItsOwnWindow) {
+    // Ten periods of the 10 ms timer: time for ticks that should not come.
+    constexpr unsigned kTenPeriodsMs = 100;
     control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site());
-    testing_support::pumpUntil(nullptr, 0);
-    EXPECT_EQ(control.ticks, 0) << "disabled";
+    EXPECT_FALSE(testing_support::pumpUntil([&] { return control.ticks > 0; }, kTenPeriodsMs)) << "disabled";
     control.timer->setEnabled(true);
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return control.ticks >= 2; }, 2000));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return control.ticks >= 2; }, testing_support::kWaitBoundMs));
     control.timer->setEnabled(false);
     const int ticks = control.ticks;
-    testing_support::pumpUntil(nullptr, 0);
-    EXPECT_EQ(control.ticks, ticks);
+    EXPECT_FALSE(testing_support::pumpUntil([&] { return control.ticks > ticks; }, kTenPeriodsMs)) << "stopped";
 }
 
 }  // namespace
