@@ -217,13 +217,24 @@ namespace {
 std::vector<COLORREF> copiedPixels(HWND from, const RECT& r) {
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
+    // Only what lies on the screen (in the window) can be copied: a copy that reaches past it may
+    // copy nothing at all. The rest reads as a look at one pixel there does, CLR_INVALID.
+    RECT bounds{};
+    if (from) GetClientRect(from, &bounds);
+    else bounds = RECT{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                       GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    RECT part{};
+    IntersectRect(&part, &r, &bounds);
     platform::Surface copy(w, h, 0);
     HDC source = GetDC(from);
-    BitBlt(copy.dc(), 0, 0, w, h, source, r.left, r.top, SRCCOPY);
+    BitBlt(copy.dc(), part.left - r.left, part.top - r.top, part.right - part.left, part.bottom - part.top, source,
+           part.left, part.top, SRCCOPY);
     ReleaseDC(from, source);
     std::vector<COLORREF> all;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) all.push_back(GetPixel(copy.dc(), x, y));
+        for (int x = 0; x < w; ++x)
+            all.push_back(PtInRect(&part, POINT{r.left + x, r.top + y}) ? GetPixel(copy.dc(), x, y) : CLR_INVALID);
     return all;
 }
 
