@@ -273,6 +273,17 @@ TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh)
 
 TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     const std::vector<uint8_t> before = dataBytes();
+    // The face's pixels are compared across the refusal: a new minute between would change them.
+    // Some seconds into a minute, the face has drawn it.
+    ASSERT_TRUE(pumpUntil([] {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        return now.wSecond >= 3 && now.wSecond < 30;
+    }, 40000)) << "a minute that has half of it still to come";
+    // The face as it shows before the editor opens, nothing over it.
+    const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
+    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) > 20; })) << "the face shows its time";
+    const int faceYellow = screenPixelsOf(picture1, kYellow);
     openEditor();
     // Moved off the face, as a hand drags it, so that the face shows.
     RECT shown{}, faceRect{};
@@ -280,11 +291,10 @@ TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     GetWindowRect(face, &faceRect);
     SetWindowPos(editor, nullptr, faceRect.left - (shown.right - shown.left) - 10, shown.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
-    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) > 20; })) << "the face shows its time";
+    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; }))
+        << "the face shows again: " << screenPixelsOf(picture1, kYellow) << " yellow pixels against " << faceYellow;
     press(control(L"Button", L"Жирный"));
     ASSERT_TRUE(becomes([&] { return checked(L"Жирный"); }));
-    const int faceYellow = screenPixelsOf(picture1, kYellow);
     {
         // Held open without sharing by another program (as root, Wine ignores the read-only bit).
         HANDLE held = CreateFileW(program.dataFile(L"Data.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
