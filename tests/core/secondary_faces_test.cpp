@@ -65,11 +65,7 @@ std::vector<HWND> secondaryFaces() {
     return faces;
 }
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
 class SecondaryFaces : public FaceTest {
 protected:

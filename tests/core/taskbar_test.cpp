@@ -78,11 +78,7 @@ struct CornerCase {
     int top;
 };
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
 int showDesktopStrip() { return MulDiv(12, testing_support::runDpi().dotsPerInch, 96); }
 

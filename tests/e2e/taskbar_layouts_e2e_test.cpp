@@ -48,17 +48,9 @@ skin::SkinRecord look(int left, int top) {
     return l;
 }
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
-bool above(HWND upper, HWND lower) {
-    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
-        if (w == upper) return true;
-    return false;
-}
+using testing_support::above;
 
 // Inside the classic clock at Left, Top; over Windows 11's clock corner, its right edge Left left
 // of the show-desktop strip and its top Top below the bar that shows, which is no higher than

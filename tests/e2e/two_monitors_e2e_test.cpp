@@ -40,11 +40,7 @@ skin::SkinRecord look() {
     return l;
 }
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
 // The show-desktop strip that ends a Windows 11 bar: 12 pixels at 96 dpi.
 int strip() { return MulDiv(12, testing_support::runDpi().dotsPerInch, 96); }
@@ -96,7 +92,7 @@ int faceWindows(const Program& program) {
     return n;
 }
 
-bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+using testing_support::topmost;
 
 class TwoMonitors : public testing::TestWithParam<Layout> {
 protected:

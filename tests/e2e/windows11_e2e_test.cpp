@@ -37,19 +37,11 @@ skin::SkinRecord look(int left, int top) {
     return l;
 }
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
-bool above(HWND upper, HWND lower) {
-    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
-        if (w == upper) return true;
-    return false;
-}
+using testing_support::above;
 
-bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+using testing_support::topmost;
 
 // A top-level topmost window, its right edge Left left of the show-desktop strip (12 pixels at 96
 // dpi) that ends the bar, its top Top below the bar's top (these stand-ins have no Start button:

@@ -240,6 +240,20 @@ std::vector<COLORREF> copiedPixels(HWND from, const RECT& r) {
 
 }  // namespace
 
+RECT screenRect(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return r;
+}
+
+bool above(HWND upper, HWND lower) {
+    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        if (w == upper) return true;
+    return false;
+}
+
+bool topmost(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 std::vector<COLORREF> screenPixels(const RECT& r) { return copiedPixels(nullptr, r); }
 
 bool screenShows(HWND w) {

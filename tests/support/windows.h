@@ -66,6 +66,12 @@ std::wstring windowText(HWND w);
 
 // The bound of a wait for something to happen, long enough for a busy machine: a wait ends as
 // soon as what it waits for holds.
+// A window's rectangle on the screen.
+RECT screenRect(HWND w);
+// `upper` lies above `lower` in the z-order.
+bool above(HWND upper, HWND lower);
+bool topmost(HWND w);
+
 constexpr unsigned kWaitBoundMs = 15000;
 
 // Pumps this thread's messages until `done` or the time runs out.

@@ -45,11 +45,7 @@ protected:
     }
 };
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
 class PictureMirrors : public testing::Test {
 protected:

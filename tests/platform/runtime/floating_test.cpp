@@ -46,17 +46,9 @@ public:
 platform::FormInstance<OtherForm> other;
 
 // Whether `upper` lies above `lower` in the z-order.
-bool above(HWND upper, HWND lower) {
-    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
-        if (w == upper) return true;
-    return false;
-}
+using testing_support::above;
 
-RECT screenRect(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+using testing_support::screenRect;
 
 class Floating : public testing::Test {
 protected:
