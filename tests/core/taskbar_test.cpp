@@ -169,6 +169,29 @@ INSTANTIATE_TEST_SUITE_P(Corner, Windows11Taskbar,
                                          CornerCase{"PartPixels", 100, 50}, CornerCase{"BeyondTheRightEdge", -150, 0}),
                          [](const testing::TestParamInfo<CornerCase>& i) { return std::string(i.param.name); });
 
+// On right-to-left Windows 10 the clock window is a child of a mirrored taskbar, mirrored itself: a
+// place inside it counts from its right edge, so Left puts the face's right edge Left from the
+// clock's right edge.
+TEST_F(FaceTest, InAMirroredClassicClockLeftCountsFromTheClocksRightEdge) {
+    StandInTaskbar bar(*testing_support::taskbarLayout("windows10-rtl"));
+    ASSERT_NE(bar.clock, nullptr);
+    ASSERT_TRUE(GetWindowLongW(bar.clock, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the clock must be mirrored";
+    loadFace();
+    auto& face = core::frmMain();
+    face.show();
+    core::AttachToTaskbar(face, 0);
+    ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
+    const RECT clock = screenRect(bar.clock);
+    const RECT r = screenRect(face.hwnd());
+    EXPECT_LT(clock.right, GetSystemMetrics(SM_CXSCREEN) / 2) << "the clock at the bar's left end";
+    EXPECT_EQ(clock.right - r.right, 20) << "Left, 20 pixels in twips, from the clock's right edge";
+    EXPECT_EQ(r.top - clock.top, 40) << "Top, 40 pixels in twips, from its top";
+    EXPECT_EQ(r.right - r.left, 100) << "the size stays";
+    EXPECT_EQ(face.left(), testing_support::faceLook().Left) << "Left reads back as set";
+    EXPECT_FALSE(GetWindowLongW(face.hwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "its own drawing is not mirrored";
+    SetParent(face.hwnd(), nullptr);
+}
+
 // Other programs make windows of the taskbar's class too; one made later lies above the taskbar.
 TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOneAndTwoAsTheyWere) {
     StandInTaskbar real(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
