@@ -15,9 +15,14 @@ RECT visibleBar(const RECT& tray, const RECT& start) {
     return bar;
 }
 
-POINT clockCorner(const RECT& tray, const RECT& start, platform::Dpi dpi) {
+POINT clockCorner(const RECT& tray, const RECT& start, platform::Dpi dpi, bool mirrored) {
     const RECT bar = visibleBar(tray, start);
-    return POINT{bar.right - MulDiv(kShowDesktopStrip, dpi.dotsPerInch, kBaseDpi), bar.top};
+    const int strip = MulDiv(kShowDesktopStrip, dpi.dotsPerInch, kBaseDpi);
+    return POINT{mirrored ? bar.left + strip : bar.right - strip, bar.top};
+}
+
+POINT faceAtClockCorner(POINT corner, POINT offset, SIZE size, bool mirrored) {
+    return POINT{mirrored ? corner.x + offset.x : corner.x - offset.x - size.cx, corner.y + offset.y};
 }
 
 }  // namespace core

@@ -38,10 +38,10 @@ std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
 }
 
 // A bar found before its clock button was made has a floating face: once the button is there, the
-// face goes into it instead.
+// face is made anew in it.
 bool kept(SecondaryFace& f, const std::vector<HWND>& bars) {
     return std::find(bars.begin(), bars.end(), f.bar) != bars.end() && f.face->mirroring() && !f.face->windowLost() &&
-           !(f.face->floating() && platform::win::FindWindowExA(f.bar, "ClockButton")) && f.face->followAnchor();
+           !ClockMadeSinceFloating(*f.face, "ClockButton") && f.face->followAnchor();
 }
 
 }  // namespace

@@ -30,18 +30,23 @@ ClockChain findClockChain() {
 // floats over the clock's corner of the bar. Its place on the screen, Left, Top as its load handler
 // set them, becomes its offset from that corner, as the same values are its offset inside a classic
 // clock: in the pixels of the taskbar's resolution, which the floating face takes. A notification
-// area's own rectangle says nothing reliable there (it may be empty, or start too high).
+// area's own rectangle says nothing reliable there (it may be empty, or start too high). A mirrored
+// bar (right-to-left Windows) has its clock at its left end.
 void FloatOverClockCorner(platform::Form& form, HWND tray, HWND anchor) {
     const int left = form.left();
     const int top = form.top();
     form.floatOver(anchor, [&form, tray, left, top](const RECT& taskbar, SIZE size) {
         RECT start{};
         win::GetWindowRect(win::FindWindowExA(tray, "Start"), start);
+        const bool mirrored = (win::GetWindowLongW(tray, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
         const platform::Dpi dpi = form.dpi();
-        const POINT corner = clockCorner(taskbar, start, dpi);
-        return POINT{corner.x - platform::twipsToPixels(left, dpi) - size.cx,
-                     corner.y + platform::twipsToPixels(top, dpi)};
+        const POINT offset{platform::twipsToPixels(left, dpi), platform::twipsToPixels(top, dpi)};
+        return faceAtClockCorner(clockCorner(taskbar, start, dpi, mirrored), offset, size, mirrored);
     });
+}
+
+bool ClockMadeSinceFloating(const platform::Form& face, const char* clockClass) {
+    return face.floating() && win::FindWindowExA(face.floatingOver(), clockClass) != nullptr;
 }
 
 bool AttachToFoundTaskbar(platform::Form& form) {

@@ -38,6 +38,7 @@ platform::FormDesign design() {
     d.caption = L"frmMenu";
     d.border = platform::FormBorder::None;
     d.showInTaskbar = false;
+    d.aboveTaskbar = true;
     d.backColor = kMenuBackColor;
     d.font = menuFont(false);
     d.clientWidth = 2415;

@@ -223,6 +223,43 @@ TEST_F(Windows11Restart, AnnouncementWhileOverALiveAreaChangesNothing) {
     EXPECT_TRUE(floatsOver(bar.tray)) << "over the same bar";
 }
 
+// A shell building its tray makes its notification area before its clock window; one rebuilding it
+// may be seen between destroying its clock window and making it again. The face floats over the
+// area meanwhile (as over Windows 11's), and goes into the clock window once it is there.
+struct LateClockCase {
+    const char* name;
+    bool inTheClockFirst;  // else the area has no clock window when the face is attached
+};
+
+class ClockMadeLater : public TaskbarRestart, public testing::WithParamInterface<LateClockCase> {};
+
+TEST_P(ClockMadeLater, TheFloatingFaceGoesIntoTheClockWindowWithinAPoll) {
+    StandInTaskbar bar(kTray, kNotify, kClock);
+    if (!GetParam().inTheClockFirst) bar.dropClock();
+    startedFace();
+    if (GetParam().inTheClockFirst) {
+        ASSERT_EQ(parentOf(core::frmMain().hwnd()), bar.clock);
+        bar.dropClock();
+    }
+    ASSERT_TRUE(testing_support::pumpUntil([] { return core::frmMain.loaded() && core::frmMain().floating(); },
+                                           kBackTimeout))
+        << "with no clock window the face floats over the area";
+    bar.makeClock();
+    EXPECT_TRUE(testing_support::pumpUntil([&] {
+        return core::frmMain.loaded() && parentOf(core::frmMain().hwnd()) == bar.clock;
+    }, kBackTimeout)) << "the face must go into the clock window made after it";
+    auto& face = core::frmMain();
+    EXPECT_FALSE(face.floating());
+    expectAt(placeInParent(face.hwnd()));
+    EXPECT_TRUE(face.visible());
+    EXPECT_FALSE(GetWindowLongW(face.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "no longer floating";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, ClockMadeLater,
+                         testing::Values(LateClockCase{"AfterTheArea", false},
+                                         LateClockCase{"AgainAfterAPause", true}),
+                         [](const testing::TestParamInfo<LateClockCase>& i) { return std::string(i.param.name); });
+
 TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {
     startedFace();
     core::frmMain.unload();

@@ -144,10 +144,53 @@ TEST_P(Windows11Taskbar, FacePlacedFromTheVisibleBarNotFromTheNotificationArea) 
     }
 }
 
+// Right-to-left Windows mirrors the bar: the clock and the show-desktop strip at its left end.
+TEST_P(Windows11Taskbar, OnAMirroredBarTheFaceFloatsRightOfTheStripAtItsLeftEnd) {
+    StandInTaskbar bar(*testing_support::taskbarLayout("windows11-rtl"));
+    ASSERT_NE(bar.notify, nullptr);
+    ASSERT_TRUE(GetWindowLongW(bar.tray, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the stand-in must be mirrored";
+    auto& face = attachedFace();
+    ASSERT_TRUE(face.floating());
+    RECT visible = screenRect(bar.tray);
+    const RECT start = screenRect(FindWindowExW(bar.tray, nullptr, L"Start", nullptr));
+    visible.top = visible.bottom - (start.bottom - start.top);
+    const auto look = testing_support::faceLook();
+    const RECT r = screenRect(face.hwnd());
+    const platform::Dpi dpi = testing_support::runDpi();
+    EXPECT_EQ(r.left, visible.left + showDesktopStrip() + platform::twipsToPixels(GetParam().left, dpi))
+        << "Left from the clock's corner, right of the show-desktop strip";
+    EXPECT_EQ(r.top, visible.top + platform::twipsToPixels(GetParam().top, dpi)) << "Top below the visible bar's top";
+    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, dpi)) << "the size stays";
+    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, dpi));
+}
+
 INSTANTIATE_TEST_SUITE_P(Corner, Windows11Taskbar,
                          testing::Values(CornerCase{"AtTheCorner", 0, 0}, CornerCase{"Inside", 150, 75},
                                          CornerCase{"PartPixels", 100, 50}, CornerCase{"BeyondTheRightEdge", -150, 0}),
                          [](const testing::TestParamInfo<CornerCase>& i) { return std::string(i.param.name); });
+
+// On right-to-left Windows 10 the clock window is a child of a mirrored taskbar, mirrored itself: a
+// place inside it counts from its right edge, so Left puts the face's right edge Left from the
+// clock's right edge.
+TEST_F(FaceTest, InAMirroredClassicClockLeftCountsFromTheClocksRightEdge) {
+    StandInTaskbar bar(*testing_support::taskbarLayout("windows10-rtl"));
+    ASSERT_NE(bar.clock, nullptr);
+    ASSERT_TRUE(GetWindowLongW(bar.clock, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the clock must be mirrored";
+    loadFace();
+    auto& face = core::frmMain();
+    face.show();
+    core::AttachToTaskbar(face, 0);
+    ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
+    const RECT clock = screenRect(bar.clock);
+    const RECT r = screenRect(face.hwnd());
+    EXPECT_LT(clock.right, GetSystemMetrics(SM_CXSCREEN) / 2) << "the clock at the bar's left end";
+    EXPECT_EQ(clock.right - r.right, 20) << "Left, 20 pixels in twips, from the clock's right edge";
+    EXPECT_EQ(r.top - clock.top, 40) << "Top, 40 pixels in twips, from its top";
+    EXPECT_EQ(r.right - r.left, 100) << "the size stays";
+    EXPECT_EQ(face.left(), testing_support::faceLook().Left) << "Left reads back as set";
+    EXPECT_FALSE(GetWindowLongW(face.hwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "its own drawing is not mirrored";
+    SetParent(face.hwnd(), nullptr);
+}
 
 // Other programs make windows of the taskbar's class too; one made later lies above the taskbar.
 TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOneAndTwoAsTheyWere) {
@@ -168,28 +211,59 @@ TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOn
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow()) << "the first has no notification area";
 }
 
-TEST(ClockCorner, TheCornerIsTheVisibleBarsTopLeftOfTheShowDesktopStrip) {
+TEST(ClockCorner, TheCornerIsTheVisibleBarsTopBesideTheShowDesktopStrip) {
     struct Case {
         RECT tray;
         RECT start;
         int dpi;
+        bool mirrored;
         POINT corner;
         const char* why;
     };
     const std::vector<Case> cases{
-        {{0, 976, 1280, 1024}, {}, 96, {1268, 976}, "no Start button: the whole window"},
-        {{0, 976, 1280, 1024}, {600, 976, 648, 1024}, 96, {1268, 976}, "as high as its Start button"},
-        {{0, 952, 1280, 1024}, {600, 976, 648, 1024}, 96, {1268, 976}, "a taller window: its bottom part"},
-        {{0, 880, 1280, 1024}, {600, 928, 696, 1024}, 192, {1256, 928}, "at 200 %"},
-        {{0, 964, 1280, 1024}, {600, 964, 660, 1024}, 120, {1265, 964}, "at 125 %"},
-        {{0, 952, 1280, 1024}, {600, 976, 600, 1024}, 144, {1262, 952}, "an empty Start rectangle"},
-        {{0, 976, 1280, 1024}, {600, 900, 648, 1024}, 96, {1268, 976}, "a Start higher than the window"},
-        {{1280, 0, 2304, 48}, {1300, 0, 1348, 48}, 96, {2292, 0}, "on another monitor, at the top"},
+        {{0, 976, 1280, 1024}, {}, 96, false, {1268, 976}, "no Start button: the whole window"},
+        {{0, 976, 1280, 1024}, {600, 976, 648, 1024}, 96, false, {1268, 976}, "as high as its Start button"},
+        {{0, 952, 1280, 1024}, {600, 976, 648, 1024}, 96, false, {1268, 976}, "a taller window: its bottom part"},
+        {{0, 880, 1280, 1024}, {600, 928, 696, 1024}, 192, false, {1256, 928}, "at 200 %"},
+        {{0, 964, 1280, 1024}, {600, 964, 660, 1024}, 120, false, {1265, 964}, "at 125 %"},
+        {{0, 952, 1280, 1024}, {600, 976, 600, 1024}, 144, false, {1262, 952}, "an empty Start rectangle"},
+        {{0, 976, 1280, 1024}, {600, 900, 648, 1024}, 96, false, {1268, 976}, "a Start higher than the window"},
+        {{1280, 0, 2304, 48}, {1300, 0, 1348, 48}, 96, false, {2292, 0}, "on another monitor, at the top"},
+        // Right-to-left Windows: the strip at the bar's left end, the corner right of it.
+        {{0, 976, 1280, 1024}, {}, 96, true, {12, 976}, "mirrored, no Start button"},
+        {{0, 952, 1280, 1024}, {1232, 976, 1280, 1024}, 96, true, {12, 976}, "mirrored, a taller window"},
+        {{0, 880, 1280, 1024}, {1184, 928, 1280, 1024}, 192, true, {24, 928}, "mirrored at 200 %"},
+        {{0, 964, 1280, 1024}, {1220, 964, 1280, 1024}, 120, true, {15, 964}, "mirrored at 125 %"},
+        {{1280, 0, 2304, 48}, {2256, 0, 2304, 48}, 144, true, {1298, 0}, "mirrored on another monitor, at 150 %"},
     };
     for (const Case& c : cases) {
-        const POINT p = core::clockCorner(c.tray, c.start, platform::Dpi{c.dpi});
+        const POINT p = core::clockCorner(c.tray, c.start, platform::Dpi{c.dpi}, c.mirrored);
         EXPECT_EQ(p.x, c.corner.x) << c.why;
         EXPECT_EQ(p.y, c.corner.y) << c.why;
+    }
+}
+
+TEST(ClockCorner, TheFaceLiesLeftOfTheCornerOrOnAMirroredBarRightOfIt) {
+    struct Case {
+        POINT corner;
+        POINT offset;  // Left, Top in pixels
+        bool mirrored;
+        POINT origin;
+        const char* why;
+    };
+    const SIZE face{120, 40};
+    const std::vector<Case> cases{
+        {{1268, 976}, {0, 0}, false, {1148, 976}, "its right edge at the corner"},
+        {{1268, 976}, {10, 4}, false, {1138, 980}, "its right edge Left left of it"},
+        {{1268, 976}, {-10, 0}, false, {1158, 976}, "a negative Left: over the strip"},
+        {{12, 976}, {0, 0}, true, {12, 976}, "mirrored: its left edge at the corner"},
+        {{12, 976}, {10, 4}, true, {22, 980}, "mirrored: its left edge Left right of it"},
+        {{12, 976}, {-10, 0}, true, {2, 976}, "mirrored, a negative Left: over the strip"},
+    };
+    for (const Case& c : cases) {
+        const POINT p = core::faceAtClockCorner(c.corner, c.offset, face, c.mirrored);
+        EXPECT_EQ(p.x, c.origin.x) << c.why;
+        EXPECT_EQ(p.y, c.origin.y) << c.why;
     }
 }
 

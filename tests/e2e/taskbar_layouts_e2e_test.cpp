@@ -53,8 +53,9 @@ using testing_support::screenRect;
 using testing_support::above;
 
 // Inside the classic clock at Left, Top; over Windows 11's clock corner, its right edge Left left
-// of the show-desktop strip and its top Top below the bar that shows, which is no higher than
-// the window's Start button.
+// of the show-desktop strip (on a mirrored bar its left edge Left right of the strip at the bar's
+// left end) and its top Top below the bar that shows, which is no higher than the window's Start
+// button.
 testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const TaskbarLayout& l,
                                 const skin::SkinRecord& s) {
     if (!face) return testing::AssertionFailure() << "no face";
@@ -70,12 +71,15 @@ testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const Task
         return testing::AssertionSuccess();
     }
     const RECT tray = screenRect(bar.tray);
-    const int corner = tray.right - scaled(l.showDesktop);
+    const int left = platform::twipsToPixels(s.Left, testing_support::runDpi());
+    const int corner = l.mirrored ? tray.left + scaled(l.showDesktop) : tray.right - scaled(l.showDesktop);
+    const int edge = l.mirrored ? r.left : r.right;
     const int barTop = tray.bottom - scaled(l.bar);
     if (GetAncestor(face, GA_PARENT) != GetDesktopWindow()) return testing::AssertionFailure() << "not floating";
-    if (r.right != corner - platform::twipsToPixels(s.Left, testing_support::runDpi()) || r.top != barTop + platform::twipsToPixels(s.Top, testing_support::runDpi()))
-        return testing::AssertionFailure() << "right edge " << r.right << " (corner " << corner << "), top " << r.top
-                                           << " (bar's top " << barTop << ")";
+    if (edge != (l.mirrored ? corner + left : corner - left) ||
+        r.top != barTop + platform::twipsToPixels(s.Top, testing_support::runDpi()))
+        return testing::AssertionFailure() << (l.mirrored ? "left" : "right") << " edge " << edge << " (corner "
+                                           << corner << "), top " << r.top << " (bar's top " << barTop << ")";
     return testing::AssertionSuccess();
 }
 
@@ -103,13 +107,17 @@ TEST_P(TaskbarLayouts, TheFaceGoesIntoTheClockOrOverTheClocksCorner) {
     TaskbarProcess bar(l, TaskbarProcess::Announce::No);
     ASSERT_NE(bar.notify, nullptr) << "the stand-in taskbar did not come up";
     const RECT tray = screenRect(bar.tray);
-    // The middle of the show-desktop strip, once the stand-in shows it apart from its clock.
-    const POINT strip{tray.right - (scaled(l.showDesktop) + 1) / 2, tray.bottom - scaled(l.bar) / 2};
+    // The middle of the show-desktop strip, once the stand-in shows it apart from its clock (at
+    // the bar's left end when mirrored).
+    const int stripMiddle = (scaled(l.showDesktop) + 1) / 2;
+    const POINT strip{l.mirrored ? tray.left + scaled(l.showDesktop) - stripMiddle : tray.right - stripMiddle,
+                      tray.bottom - scaled(l.bar) / 2};
+    const int towardsTheClock = l.mirrored ? scaled(l.showDesktop) : -scaled(l.showDesktop);
     COLORREF stripColour = CLR_INVALID;
     if (l.tree == TaskbarTree::Windows11) {
         ASSERT_TRUE(pumpUntil([&] {
             stripColour = testing_support::screenPixel(strip.x, strip.y);
-            return stripColour != testing_support::screenPixel(strip.x - scaled(l.showDesktop), strip.y);
+            return stripColour != testing_support::screenPixel(strip.x + towardsTheClock, strip.y);
         }, kBound)) << "the stand-in shows no show-desktop strip";
     }
     const auto s = look(c.left, c.top);
@@ -118,7 +126,11 @@ TEST_P(TaskbarLayouts, TheFaceGoesIntoTheClockOrOverTheClocksCorner) {
     HWND face = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
     ASSERT_NE(face, nullptr);
     if (l.tree == TaskbarTree::Windows11) {
-        EXPECT_LE(screenRect(face).right, tray.right - scaled(l.showDesktop)) << "Show desktop stays free";
+        if (l.mirrored) {
+            EXPECT_GE(screenRect(face).left, tray.left + scaled(l.showDesktop)) << "Show desktop stays free";
+        } else {
+            EXPECT_LE(screenRect(face).right, tray.right - scaled(l.showDesktop)) << "Show desktop stays free";
+        }
         EXPECT_TRUE(pumpUntil([&] {
             const RECT f = screenRect(face);
             const auto seen = testing_support::sample(f, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
@@ -139,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"windows11-21h2", 150, 60, "Windows11Before2023Inside"},
                     PlaceCase{"windows11-22h2", 0, 0, "Windows11AtTheCorner"},
                     PlaceCase{"windows11-22h2", 150, 60, "Windows11Inside"},
-                    PlaceCase{"windows11-22h2", 100, 50, "Windows11PartPixels"}),
+                    PlaceCase{"windows11-22h2", 100, 50, "Windows11PartPixels"},
+                    PlaceCase{"windows11-rtl", 0, 0, "Windows11MirroredAtTheCorner"},
+                    PlaceCase{"windows11-rtl", 150, 60, "Windows11MirroredInside"},
+                    PlaceCase{"windows11-rtl", 100, 50, "Windows11MirroredPartPixels"}),
     [](const testing::TestParamInfo<PlaceCase>& i) { return std::string(i.param.name); });
 
 TEST(TaskbarDecoy, WithAnotherProgramsTaskbarWindowAboveTheFaceIsInTheRealClock) {
@@ -187,6 +202,73 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TrayRemade,
                          testing::Values(RemadeCase{"windows10-bottom", "ClockWindow"},
                                          RemadeCase{"windows11-22h2", "NotificationArea"}),
                          [](const testing::TestParamInfo<RemadeCase>& i) { return std::string(i.param.name); });
+
+// A clock window made after its notification area: by a shell building its tray, or making its
+// clock again a while after it destroyed it. Made by the taskbar's process, or by another one.
+struct LateClockCase {
+    const char* name;
+    bool clockAtStart;    // else the program starts on a notification area without a clock
+    bool byThisProcess;   // else the stand-in makes it
+};
+
+// A window of the clock's class this process makes in another's notification area.
+class ForeignClock {
+public:
+    ForeignClock(HWND area, const RECT& place) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TrayClockWClass";
+        RegisterClassW(&wc);
+        window = CreateWindowExW(0, L"TrayClockWClass", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place.left,
+                                 place.top, place.right - place.left, place.bottom - place.top, area, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    }
+    ~ForeignClock() { DestroyWindow(window); }
+    HWND window = nullptr;
+};
+
+class ClockMadeLater : public testing::TestWithParam<LateClockCase> {};
+
+TEST_P(ClockMadeLater, TheFaceFloatingMeanwhileGoesIntoTheClockWithinAPoll) {
+    const LateClockCase& c = GetParam();
+    const TaskbarLayout& l = layout("windows10-bottom");
+    TaskbarProcess bar(l, TaskbarProcess::Announce::No);
+    ASSERT_NE(bar.clock, nullptr);
+    std::optional<ForeignClock> foreign;
+    const auto s = look(150, 60);
+    Program program(s);
+    if (!c.clockAtStart) {
+        ASSERT_TRUE(bar.dropClock());
+    }
+    program.start();
+    if (c.clockAtStart) {
+        ASSERT_NE(waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout), nullptr);
+        ASSERT_TRUE(bar.dropClock());
+    }
+    HWND face = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        face = program.waitForFace(0);
+        return face && GetAncestor(face, GA_PARENT) == GetDesktopWindow() && testing_support::topmost(face);
+    }, c.clockAtStart ? kBound : testing_support::kStartTimeout)) << "with no clock window the face floats";
+
+    if (c.byThisProcess) {
+        const RECT monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        foreign.emplace(bar.notify, testing_support::taskbarPlaces(l, monitor, testing_support::runDpi().dotsPerInch).clock);
+        ASSERT_NE(foreign->window, nullptr);
+        bar.clock = foreign->window;
+    } else {
+        ASSERT_TRUE(bar.makeClock());
+    }
+    EXPECT_NE(waitUntilPlaced(program, bar, l, s), nullptr) << "the face must go into the new clock window";
+    EXPECT_TRUE(program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, ClockMadeLater,
+                         testing::Values(LateClockCase{"AfterTheArea", false, false},
+                                         LateClockCase{"AgainAfterAPause", true, false},
+                                         LateClockCase{"ByAnotherProcess", true, true}),
+                         [](const testing::TestParamInfo<LateClockCase>& i) { return std::string(i.param.name); });
 
 // The shell gives its taskbar the topmost style back after a full-screen program, which brings it
 // above the face with no activation.
@@ -257,11 +339,14 @@ TEST_P(MenuOnTheScreen, TheWholeMenuIsOnTheScreenAndClosesOnlyOffItsFarSides) {
     const MenuCase& c = GetParam();
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     for (const auto farSide : c.farSides) {
+        // The taskbar, always on top, last brought to the front as the shell brings it.
+        SetWindowPos(bar->tray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         HWND menu = openMenu();
         ASSERT_NE(menu, nullptr) << "no menu opened";
         const RECT m = screenRect(menu);
         EXPECT_TRUE(m.left >= screen.left && m.top >= screen.top && m.right <= screen.right && m.bottom <= screen.bottom)
             << "the menu at (" << m.left << ", " << m.top << ")-(" << m.right << ", " << m.bottom << ")";
+        EXPECT_TRUE(above(menu, bar->tray)) << "the menu lies above the taskbar it opens over";
         EXPECT_EQ(m.right - m.left, platform::twipsToPixels(2415, testing_support::runDpi()));
         pumpUntil(nullptr, kStaysOpenMs);
         EXPECT_TRUE(IsWindowVisible(menu)) << "the pointer that opened it keeps it open";

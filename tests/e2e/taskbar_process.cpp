@@ -83,14 +83,28 @@ bool TaskbarProcess::remake() {
     }, kUpTimeout);
 }
 
+bool TaskbarProcess::dropClock() {
+    const HWND old = clock;
+    PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInClock"), 0, 0);
+    clock = nullptr;
+    return pumpUntil([&] { return !IsWindow(old); }, kUpTimeout);
+}
+
+bool TaskbarProcess::makeClock() {
+    PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInClock"), 1, 0);
+    return pumpUntil([&] { return (clock = FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr)) != nullptr; },
+                     kUpTimeout);
+}
+
 bool TaskbarProcess::close() {
     PostMessageW(tray, WM_CLOSE, 0, 0);
     return process_.waitForExit(kEndTimeout).has_value();
 }
 
-OtherProgram::OtherProgram(RECT place, Topmost topmost) {
+OtherProgram::OtherProgram(RECT place, Topmost topmost, Frame frame) {
+    static const wchar_t* const frames[] = {L"", L" captioned", L" framed", L" maximised"};
     process_.start(L"\"" + platform::appFolder() + L"\\other_program.exe\"" + numbers(place) +
-                   (topmost == Topmost::Yes ? L" topmost" : L""));
+                   (topmost == Topmost::Yes ? L" topmost" : L"") + frames[static_cast<int>(frame)]);
     pumpUntil([&] { return (window = windowOf(process_, L"VesmiraTestOtherProgram")) != nullptr; }, kUpTimeout);
 }
 

@@ -29,6 +29,10 @@ public:
     // Has it destroy its clock window (with no clock window, its notification area) and make it
     // anew; false when the new one did not come.
     bool remake();
+    // Has it destroy its clock window alone, or make one in its notification area; false when that
+    // did not happen.
+    bool dropClock();
+    bool makeClock();
 
     bool running() const { return process_.running(); }
     void terminate() { process_.terminate(); }
@@ -46,7 +50,10 @@ private:
 class OtherProgram {
 public:
     enum class Topmost { No, Yes };
-    OtherProgram(RECT place, Topmost topmost);
+    // A borderless window; one with a title bar and a sizing frame; a sizing frame alone; a
+    // captioned one shown maximised (back at `place` when restored).
+    enum class Frame { None, Captioned, Sizing, Maximised };
+    OtherProgram(RECT place, Topmost topmost, Frame frame = Frame::None);
 
     // Its window once it is up; null when it did not come up.
     HWND window = nullptr;

@@ -185,6 +185,7 @@ struct FullScreenCase {
     OtherProgram::Topmost topmost;
     bool stepsAside;
     bool leavesFullScreen = false;  // ends as a smaller window still in front, else closed
+    OtherProgram::Frame frame = OtherProgram::Frame::None;
 };
 
 class Windows11FullScreen : public Windows11, public testing::WithParamInterface<FullScreenCase> {};
@@ -201,17 +202,27 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
     place.bottom -= c.shortBy;
 
     {
-        OtherProgram other(place, c.topmost);
+        OtherProgram other(place, c.topmost, c.frame);
         ASSERT_NE(other.window, nullptr);
         ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other.window; }, kBound));
+        if (c.frame == OtherProgram::Frame::Maximised) {
+            ASSERT_TRUE(IsZoomed(other.window));
+        }
         if (c.stepsAside) {
             EXPECT_TRUE(pumpUntil([&] { return above(other.window, face) && onScreen(face).background == 0; }, kBound))
                 << "the face must lie beneath the full-screen window";
         } else {
-            // Wine shows a window just mapped over every other on the X display, whatever the
-            // z-order says, so only the z-order is looked at here.
-            pumpUntil(nullptr, 1000);
-            EXPECT_TRUE(above(face, other.window)) << "a window short of the monitor is no full-screen program";
+            // The bar moved a row up, the face placed anew: the look that placed it saw the window
+            // in front too. Wine shows a window just mapped over every other on the X display,
+            // whatever the z-order says, so only the z-order is looked at here.
+            RECT moved = screenRect(bar.tray);
+            OffsetRect(&moved, 0, -1);
+            SetWindowPos(bar.tray, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ASSERT_TRUE(pumpUntil([&] {
+                return screenRect(face).top == moved.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
+            }, kBound)) << "the face follows the bar";
+            EXPECT_TRUE(above(face, other.window)) << "no full-screen program: the face stays in front";
+            EXPECT_TRUE(above(face, bar.tray)) << "and above the taskbar";
             EXPECT_TRUE(topmost(face));
         }
         EXPECT_TRUE(IsWindowVisible(face));
@@ -232,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
                          testing::Values(FullScreenCase{"FullScreen", 0, OtherProgram::Topmost::No, true},
                                          FullScreenCase{"FullScreenTopmost", 0, OtherProgram::Topmost::Yes, true},
                                          FullScreenCase{"LeavesFullScreen", 0, OtherProgram::Topmost::No, true, true},
-                                         FullScreenCase{"ARowShort", 1, OtherProgram::Topmost::No, false}),
+                                         FullScreenCase{"ARowShort", 1, OtherProgram::Topmost::No, false},
+                                         // Where the taskbar hides itself a maximised window covers
+                                         // the monitor too.
+                                         FullScreenCase{"Maximised", 0, OtherProgram::Topmost::No, false, false,
+                                                        OtherProgram::Frame::Maximised},
+                                         FullScreenCase{"CaptionedOverTheMonitor", 0, OtherProgram::Topmost::No,
+                                                        false, false, OtherProgram::Frame::Captioned},
+                                         FullScreenCase{"SizingFrameOverTheMonitor", 0, OtherProgram::Topmost::No,
+                                                        false, false, OtherProgram::Frame::Sizing}),
                          [](const testing::TestParamInfo<FullScreenCase>& i) { return std::string(i.param.name); });
 
 enum class End { Killed, Closed };

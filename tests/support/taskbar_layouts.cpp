@@ -12,8 +12,9 @@ RECT span(bool upright, int from, int to, int acrossFrom, int acrossTo) {
 
 }  // namespace
 
-// From taskbars.md: Windows 10 on three edges, Windows 11's trees before and after the 2023 move
-// of the tray into the taskbar's own drawing, and a bar of another program.
+// From taskbars.md: Windows 10 on three edges and mirrored as on Arabic or Hebrew Windows, Windows
+// 11's trees before and after the 2023 move of the tray into the taskbar's own drawing, the latter
+// mirrored too, and a bar of another program.
 const std::vector<TaskbarLayout>& taskbarLayouts() {
     using T = TaskbarTree;
     using E = TaskbarEdge;
@@ -21,8 +22,10 @@ const std::vector<TaskbarLayout>& taskbarLayouts() {
         {"windows10-bottom", T::Classic, E::Bottom, 40, 40, 200, 75, 5},
         {"windows10-top", T::Classic, E::Top, 40, 40, 200, 75, 5},
         {"windows10-left", T::Classic, E::Left, 62, 62, 200, 60, 5},
+        {"windows10-rtl", T::Classic, E::Bottom, 40, 40, 200, 75, 5, true},
         {"windows11-21h2", T::Windows11, E::Bottom, 48, 48, 260, 0, 12},
         {"windows11-22h2", T::Windows11, E::Bottom, 72, 48, 0, 0, 12},
+        {"windows11-rtl", T::Windows11, E::Bottom, 72, 48, 0, 0, 12, true},
         {"decoy", T::Decoy, E::Top, 30, 0, 0, 0, 0},
     };
     return rows;

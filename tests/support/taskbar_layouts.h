@@ -25,6 +25,8 @@ struct TaskbarLayout {
     int area;         // the notification area's length at the bar's far end; 0: an empty rectangle
     int clock;        // the clock window's length in the area, before the show-desktop strip
     int showDesktop;  // the show-desktop strip ending the bar
+    // Right-to-left Windows: the taskbar window mirrored, its clock and strip at the bar's left end.
+    bool mirrored = false;
 };
 
 const std::vector<TaskbarLayout>& taskbarLayouts();
@@ -33,7 +35,8 @@ const TaskbarLayout* taskbarLayout(const std::string& name);
 
 // Where a layout's windows go on a monitor at a resolution: screen pixels for the taskbar, the
 // others inside their parents ("Start" and the area in the taskbar; the clock and the show-desktop
-// button of the classic tree in the area). Windows 11 draws its strip, no window.
+// button of the classic tree in the area), counted from a mirrored parent's right edge. Windows 11
+// draws its strip, no window.
 struct TaskbarPlaces {
     RECT tray;
     RECT start;

@@ -46,12 +46,18 @@ void fill(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(brush);
 }
 
+bool mirrored(HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
+
 // The bar shows as high as its Start button; a taller window's part above it shows nothing.
-// Where the bridge ends the bar, the show-desktop strip and the clock left of it.
+// Where the bridge ends the bar, the show-desktop strip and the clock left of it; on a mirrored
+// bar, at its left end, the strip and the clock right of it.
 LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return DefWindowProcW(w, message, wParam, lParam);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(w, &ps);
+    // A mirrored window's drawing is mirrored already: its right end lies at the screen's left.
+    const bool leftEnd = mirrored(GetAncestor(w, GA_ROOT));
+    const bool flip = leftEnd && !(GetLayout(dc) & LAYOUT_RTL);
     RECT r{}, start{}, own{}, bar{};
     GetClientRect(w, &r);
     const HWND host = GetParent(w);
@@ -63,16 +69,18 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
     fill(dc, r, kWindows11AreaColour);
     GetWindowRect(w, &own);
     GetWindowRect(GetAncestor(w, GA_ROOT), &bar);
-    if (own.right == bar.right) {
+    if (leftEnd ? own.left == bar.left : own.right == bar.right) {
         const int dpi = screenDpi();
         RECT strip = r, clock = r;
         strip.left = r.right - MulDiv(kShowDesktopStrip, dpi, 96);
         clock.right = strip.left;
         clock.left = clock.right - MulDiv(kClockArea, dpi, 96);
-        fill(dc, clock, kWindows11ClockColour);
-        fill(dc, strip, kWindows11StripColour);
         RECT edge = strip;
         edge.right = edge.left + 1;
+        if (flip)
+            for (RECT* part : {&strip, &clock, &edge}) *part = RECT{r.right - part->right, part->top, r.right - part->left, part->bottom};
+        fill(dc, clock, kWindows11ClockColour);
+        fill(dc, strip, kWindows11StripColour);
         fill(dc, edge, kWindows11TimeColour);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, kWindows11TimeColour);
@@ -97,11 +105,13 @@ LRESULT CALLBACK bridgeHostProcedure(HWND w, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(w, message, wParam, lParam);
 }
 
-HWND makeWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure = DefWindowProcW) {
+HWND makeWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure = DefWindowProcW,
+                DWORD ex = 0) {
     registerClass(cls, background, procedure);
     // The bridge over the whole bar overlaps the notification area.
     const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
-    return CreateWindowExW(parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, L"", style, r.left, r.top,
+    // Children of a mirrored window are mirrored too.
+    return CreateWindowExW(ex | (parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST), cls, L"", style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -134,7 +144,8 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) : areaPlace_(no
 StandInTaskbar::StandInTaskbar(const TaskbarLayout& layout) {
     const RECT monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const TaskbarPlaces p = taskbarPlaces(layout, monitor, screenDpi());
-    tray = makeWindow(L"Shell_TrayWnd", nullptr, p.tray, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    tray = makeWindow(L"Shell_TrayWnd", nullptr, p.tray, RGB(0x20, 0x20, 0x80), bridgeHostProcedure,
+                      layout.mirrored ? WS_EX_LAYOUTRTL : 0);
     if (layout.tree == TaskbarTree::Decoy) return;
     makeWindow(L"Start", tray, p.start, RGB(0x20, 0x60, 0xC0));
     areaPlace_ = p.area;
@@ -160,9 +171,14 @@ void StandInTaskbar::makeClock() {
     clock = makeWindow(L"TrayClockWClass", notify, clockPlace_, RGB(0x80, 0x20, 0x20));
 }
 
+void StandInTaskbar::dropClock() {
+    DestroyWindow(clock);
+    clock = nullptr;
+}
+
 void StandInTaskbar::remake() {
     if (clock) {
-        DestroyWindow(clock);
+        dropClock();
         makeClock();
     } else {
         DestroyWindow(notify);

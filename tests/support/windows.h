@@ -32,6 +32,10 @@ public:
     // Destroys the clock window (with no clock window, the notification area) and makes it anew
     // at its place, as a shell may rebuild its tray without a new taskbar.
     void remake();
+    // The two steps apart, the clock window alone: a shell building its tray makes its notification
+    // area first, its clock after; one that rebuilds it may pause in between.
+    void dropClock();
+    void makeClock();
 
     HWND tray = nullptr;
     HWND notify = nullptr;
@@ -39,7 +43,6 @@ public:
 
 private:
     void makeArea();
-    void makeClock();
 
     RECT areaPlace_{};
     RECT clockPlace_{};

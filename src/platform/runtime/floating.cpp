@@ -15,9 +15,13 @@ DWORD processOf(HWND w) {
 }
 
 // The foreground window belongs to another program (neither this one nor the anchor's, whose
-// desktop window covers the monitor too) and covers the whole monitor `form` is on.
+// desktop window covers the monitor too) and covers the whole monitor `form` is on. A maximised
+// window covers it too where the taskbar hides itself: as the shell does, a window that is zoomed
+// or has a caption or a sizing frame is no full-screen one.
 bool fullScreenOfAnotherProgram(HWND front, HWND form, DWORD anchorProcess) {
     if (!front || front == GetShellWindow()) return false;
+    const LONG style = GetWindowLongW(front, GWL_STYLE);
+    if (IsZoomed(front) || (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME)) return false;
     const DWORD process = processOf(front);
     if (process == GetCurrentProcessId() || process == anchorProcess) return false;
     MONITORINFO monitor{sizeof(monitor)};

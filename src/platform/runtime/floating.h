@@ -7,8 +7,8 @@
 // never takes activation (its design says so): in front of everything, it must not take the
 // keyboard either. That top-level window may come in front of it (a topmost taskbar does whenever
 // it is activated, or when its topmost style is given back): the form goes back above. While the
-// foreground window of another program covers the whole monitor the form is on (a game, a video),
-// the form lies beneath that window instead.
+// foreground window of another program covers the whole monitor the form is on (a game, a video:
+// no caption, no sizing frame, not maximised), the form lies beneath that window instead.
 #include <windows.h>
 
 #include <functional>
@@ -31,6 +31,7 @@ public:
     bool follow();
     // The form has a new size: it is placed again now.
     void placeAgain();
+    HWND anchor() const { return anchor_; }
 
 private:
     bool anchorAbove() const;

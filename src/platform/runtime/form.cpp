@@ -31,6 +31,7 @@ DWORD exStyleOf(const FormDesign& d) {
     if (d.border == FormBorder::FixedDialog) ex |= WS_EX_DLGMODALFRAME;
     if (d.dialogKeys) ex |= WS_EX_CONTROLPARENT;
     if (!d.takesActivation) ex |= WS_EX_NOACTIVATE;
+    if (d.aboveTaskbar) ex |= WS_EX_TOPMOST;
     return ex;
 }
 
@@ -109,6 +110,9 @@ void Form::unloadNow() {
 // controls inside hear only of a change.
 void Form::show() {
     if (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) return;
+    // The taskbar may have come above it since it was made (activated, or given its topmost
+    // style back).
+    if (design_.aboveTaskbar) SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(hwnd(), design_.takesActivation ? SW_SHOW : SW_SHOWNA);
     visibilityChangedBelow();
 }

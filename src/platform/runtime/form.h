@@ -49,6 +49,9 @@ struct FormDesign {
     // False for a form that is never the active window: shown, or clicked, it leaves the
     // activation where it is.
     bool takesActivation = true;
+    // A popup that opens over the taskbar (at the pointer on it): while shown it lies above the
+    // taskbar, which is always on top, as the system's own menus do.
+    bool aboveTaskbar = false;
 };
 
 // Delivers one message of the queue as the event loop does.
@@ -84,6 +87,8 @@ public:
     // on (floating.h).
     void floatOver(HWND anchor, FloatingPlace::Placement place);
     bool floating() const { return floating_ != nullptr; }
+    // The window it floats over; null when it does not float.
+    HWND floatingOver() const { return floating_ ? floating_->anchor() : nullptr; }
     // Follows the window of another program it lives in or floats over: that window's resolution,
     // and the place of the one it floats over; false when that is gone. A form that does not float
     // has lost nothing.

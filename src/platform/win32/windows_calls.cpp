@@ -24,6 +24,7 @@ BOOL GetCursorPos(POINT& point) {
 void setCursorPosForTest(std::optional<POINT> point) { fixedCursor() = point; }
 
 BOOL GetWindowRect(HWND hwnd, RECT& rect) { return ::GetWindowRect(hwnd, &rect); }
+LONG GetWindowLongW(HWND hwnd, int index) { return ::GetWindowLongW(hwnd, index); }
 RECT monitorRectAt(POINT point) {
     MONITORINFO info{sizeof(info)};
     if (GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info)) return info.rcMonitor;

@@ -17,6 +17,7 @@ HWND SetParent(HWND child, HWND newParent);
 // The pointer position in screen pixels; a test can fix it.
 BOOL GetCursorPos(POINT& point);
 BOOL GetWindowRect(HWND hwnd, RECT& rect);
+LONG GetWindowLongW(HWND hwnd, int index);
 // The whole screen rectangle of the monitor a point is on, or of the nearest one.
 RECT monitorRectAt(POINT point);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);

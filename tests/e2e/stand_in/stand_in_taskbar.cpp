@@ -6,7 +6,8 @@
 // notification area given as eight numbers. With "announce" last it then tells every top-level
 // window "TaskbarCreated", as the shell does once its taskbar is up. The message
 // "VesmiraStandInRemake" posted to its taskbar window makes it destroy its clock window (with no
-// clock window, its notification area) and make it anew, and say nothing. It ends when its
+// clock window, its notification area) and make it anew, and say nothing; "VesmiraStandInClock"
+// with 0 destroys its clock window alone, with 1 makes it (again). It ends when its
 // taskbar window is closed. With "secondary" first it is a secondary taskbar instead
 // (secondary_taskbar.h).
 #include "e2e/stand_in/secondary_taskbar.h"
@@ -67,9 +68,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!bar) return 2;
     if (announce) SendNotifyMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     const UINT remake = RegisterWindowMessageW(L"VesmiraStandInRemake");
+    const UINT clock = RegisterWindowMessageW(L"VesmiraStandInClock");
     MSG msg;
     while (IsWindow(bar->tray) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == remake && msg.hwnd == bar->tray) bar->remake();
+        if (msg.message == clock && msg.hwnd == bar->tray) {
+            if (msg.wParam) bar->makeClock();
+            else bar->dropClock();
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
