@@ -4,6 +4,7 @@
 // build's.
 #include "platform/win32/program.h"
 #include "program_folder.h"
+#include "report.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -60,8 +61,10 @@ int wmain(int argc, wchar_t** argv) {
         Started bare(platform::appFolder() + L"\\bare_clock.exe");
         Sleep(kTickingMs);
         const double faceMb = face.peakWorkingSet(), bareMb = bare.peakWorkingSet();
-        wprintf(L"picture %-3ls  Vesmira %6.1f MB  bare clock %6.1f MB  (%.2f x bare)\n", picture ? L"on" : L"off",
-                faceMb, bareMb, bareMb > 0 ? faceMb / bareMb : 0.0);
+        const std::wstring title = std::wstring(L"peak working set, picture ") + (picture ? L"on" : L"off");
+        reportFigure((title + L": Vesmira / bare clock").c_str(), {faceMb, bareMb}, L"MB");
+        reportFigure((title + L": Vesmira against the bare clock").c_str(), {bareMb > 0 ? faceMb / bareMb : 0.0},
+                     L"x", 2);
     }
     return 0;
 }

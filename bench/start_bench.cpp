@@ -4,6 +4,7 @@
 // this build's.
 #include "platform/win32/program.h"
 #include "program_folder.h"
+#include "report.h"
 
 #include <windows.h>
 
@@ -74,8 +75,9 @@ int wmain(int argc, wchar_t** argv) {
             wprintf(L"picture %-3ls  a face did not show\n", picture ? L"on" : L"off");
             continue;
         }
-        wprintf(L"picture %-3ls  start to a visible face: fastest %6.0f ms, median %6.0f ms (%d starts)\n",
-                picture ? L"on" : L"off", times.front(), times[times.size() / 2], kStarts);
+        const std::wstring title = std::wstring(L"start to a visible face, picture ") + (picture ? L"on" : L"off") +
+                                   L": fastest / median of " + std::to_wstring(kStarts);
+        reportFigure(title.c_str(), {times.front(), times[times.size() / 2]}, L"ms", 0);
     }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "platform/win32/clock.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/program.h"
+#include "report.h"
 #include "skin/skins.h"
 
 #include <windows.h>
@@ -155,16 +156,15 @@ std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::
     return run;
 }
 
-void printSecondary(const wchar_t* title, const SecondaryRun& run) {
-    wprintf(L"%ls (none, one, two):\n", title);
+// One row per measure, none / one / two secondary faces.
+void reportSecondary(const wchar_t* layout, const SecondaryRun& run) {
     const auto row = [&](const wchar_t* what, double SecondaryFigures::*figure, const wchar_t* unit) {
-        wprintf(L"  %-26ls", what);
-        for (const SecondaryFigures& f : run) wprintf(L" %8.1f", f.*figure);
-        wprintf(L" us/%ls  (%.2f x, %.2f x none)\n", unit, run[1].*figure / run[0].*figure, run[2].*figure / run[0].*figure);
+        const std::wstring title = std::wstring(layout) + L", " + what + L" (none / one / two)";
+        reportFigure(title.c_str(), {run[0].*figure, run[1].*figure, run[2].*figure}, unit);
     };
-    row(L"face, no picture", &SecondaryFigures::tick, L"tick");
-    row(L"face, no picture, new time", &SecondaryFigures::newMinute, L"tick");
-    row(L"their look, nothing moved", &SecondaryFigures::poll, L"poll");
+    row(L"tick, time unchanged", &SecondaryFigures::tick, L"us/tick");
+    row(L"tick, new minute", &SecondaryFigures::newMinute, L"us/tick");
+    row(L"the look at the bars", &SecondaryFigures::poll, L"us/poll");
 }
 
 }  // namespace
@@ -228,21 +228,22 @@ int wmain() {
         dpiLook = microsecondsPerTick([&] { platform::windowDpi(taskbar.found); });
     }
 
-    wprintf(L"bare loop                     %8.1f us/tick\n", bare);
-    wprintf(L"face, no picture              %8.1f us/tick  (%.2f x bare)\n", off, off / bare);
-    wprintf(L"face, picture                 %8.1f us/tick  (%.2f x bare)\n", on, on / bare);
-    wprintf(L"face, no picture, new time    %8.1f us/tick  (%.2f x bare)\n", offNewText, offNewText / bare);
-    wprintf(L"face, picture, new file       %8.1f us/tick  (%.2f x bare)\n", onNewPicture, onNewPicture / bare);
+    reportFigure(L"tick, bare loop", {bare}, L"us/tick");
+    reportFigure(L"tick, face, no picture", {off}, L"us/tick");
+    reportFigure(L"tick, face, no picture, against the bare loop", {off / bare}, L"x", 2);
+    reportFigure(L"tick, face, picture", {on}, L"us/tick");
+    reportFigure(L"tick, face, picture, against the bare loop", {on / bare}, L"x", 2);
+    reportFigure(L"tick, face, no picture, new minute", {offNewText}, L"us/tick");
+    reportFigure(L"tick, face, picture, new picture file", {onNewPicture}, L"us/tick");
     if (!windows10 || !windows11 || !taskbar.found) {
         wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
         return 0;
     }
-    printSecondary(L"shown again in the clock buttons of Windows 10's secondary taskbars", *windows10);
-    printSecondary(L"shown again floating over Windows 11's secondary taskbars", *windows11);
-    wprintf(L"over Windows 11's taskbar:\n");
-    wprintf(L"  face, no picture            %8.1f us/tick  (%.2f x bare)\n", overTick, overTick / bare);
-    wprintf(L"  watch's poll, nothing moved %8.1f us/poll  (%.2f x bare)\n", poll, poll / bare);
-    wprintf(L"  one look at the area        %8.1f us       (%.2f x bare)\n", look, look / bare);
-    wprintf(L"  one look at the area's DPI  %8.1f us       (%.2f x bare)\n", dpiLook, dpiLook / bare);
+    reportSecondary(L"Windows 10 secondary bars (clock buttons)", *windows10);
+    reportSecondary(L"Windows 11 secondary bars (floating)", *windows11);
+    reportFigure(L"over Windows 11's taskbar: tick, face, no picture", {overTick}, L"us/tick");
+    reportFigure(L"over Windows 11's taskbar: the watch's poll, nothing moved", {poll}, L"us/poll");
+    reportFigure(L"over Windows 11's taskbar: one look at the area", {look}, L"us");
+    reportFigure(L"over Windows 11's taskbar: one look at the area's DPI", {dpiLook}, L"us");
     return 0;
 }
