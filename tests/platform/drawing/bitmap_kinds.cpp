@@ -261,6 +261,8 @@ std::vector<BitmapKind> plainKinds() {
         {"old header, 8 bits", 8, 5, 3, 256, true},
         {"old header, 24 bits, odd width", 24, 3, 5, 0, true},
         {"one pixel", 24, 1, 1, 0},
+        {"24 bits, 300 colours said to be used, none given, fewer bytes than 256 would take", 24, 5, 3, 0, false,
+         false, 300},
     };
     std::vector<BitmapKind> kinds;
     for (const BmpCase& c : cases) kinds.push_back(plain(c.name, c));
