@@ -73,7 +73,7 @@ namespace {
 // Unpacks run-length coded rows into 32-bit pixels, bottom-up as the codes give them. A run may
 // reach into a row's padding, as some writers code it, but not beyond; what no code sets stays
 // black, as OLE's picture shows it. False for damaged codes: a run or delta outside the bitmap, a
-// run past the data, data that ends before every row has.
+// run past the data, data that ends before every row has ended.
 bool unpackRuns(const uint8_t* data, size_t size, uint32_t bitCount, const uint32_t* colours, uint32_t width,
                 uint32_t rows, uint32_t rowEnd, uint32_t* pixels) {
     uint32_t x = 0;
@@ -114,8 +114,7 @@ bool unpackRuns(const uint8_t* data, size_t size, uint32_t bitCount, const uint3
 
 OwnedGdi decodeRuns(const std::vector<uint8_t>& file, const uint8_t* table, uint32_t colors, uint32_t bitCount,
                     uint32_t width, uint32_t rows, uint64_t stride, uint64_t offBits, uint64_t codedSize) {
-    // Unpacked, no larger than a file of plain rows the program reads.
-    if (stride * rows > kLargestFile || offBits > file.size()) return {};
+    if (offBits > file.size()) return {};
     uint32_t colours[256] = {};
     for (uint32_t i = 0; i < colors; ++i) colours[i] = get32(table, i * sizeof(RGBQUAD)) & 0xFFFFFF;
     BITMAPINFOHEADER header{sizeof(header), static_cast<LONG>(width), static_cast<LONG>(rows), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -157,6 +156,8 @@ OwnedGdi decodeBmp(const std::vector<uint8_t>& file) {
     const uint64_t rows = static_cast<uint64_t>(height < 0 ? -height : height);
     const uint64_t offBits = get32(file.data(), 10);
     if (kFileHeader + headerSize + table > length) return {};
+    // The rows, however coded, no more than the largest file the program reads holds.
+    if (stride * rows > kLargestFile) return {};
 
     const bool runs = compression == BI_RLE8 || compression == BI_RLE4;
     if (runs) {

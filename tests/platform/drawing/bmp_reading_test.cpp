@@ -127,6 +127,10 @@ TEST(BitmapReading, DamagedOrForeignBitmapsFailNamingTheFile) {
         {"a header size beyond any file", changed(14, 0xFFFFFFF0u)},
     };
     std::vector<Damaged> all = cases;
+    // A last row short by nearly all of it, in a bitmap larger than the largest file the program reads.
+    std::vector<uint8_t> wide = changed(18, 64 * 1024 * 1024 + 8);
+    std::memcpy(wide.data() + 22, "\1\0\0\0", 4);
+    all.push_back({"one row wider than the largest file, only its start there", wide});
     const std::vector<testing_support::BitmapKind> coded = testing_support::damagedCodedKinds();
     for (const testing_support::BitmapKind& k : coded) all.push_back({k.name.c_str(), k.bytes});
     for (const Damaged& d : all) {
