@@ -54,7 +54,8 @@ std::string firstDifference(HWND face, const BitmapKind& kind) {
     MapWindowPoints(box, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
-    if (width != kFaceWidth || height != kFaceHeight) return "the picture box is " + std::to_string(width) + " x " + std::to_string(height);
+    if (width != kFaceWidth || height != kFaceHeight)
+        return "the picture box is " + std::to_string(width) + " x " + std::to_string(height);
     const std::vector<COLORREF> expected = testing_support::drawnByOle(kind.forOle, width, height, backColour());
     if (expected.empty()) return "OLE does not read it";
     const std::vector<COLORREF> shown = testing_support::screenPixels(r);
@@ -120,9 +121,12 @@ TEST_F(BitmapKinds, DamagedCodesOrAFileTooLargeEndTheStartAfterAMessageSayingWhy
             cases.push_back({k.name.c_str(), k.bytes, notAPicture});
     }
     ASSERT_EQ(cases.size(), 3u);
-    std::vector<uint8_t> large = testing_support::makeBmp({.name = "", .bits = 24, .width = 4096, .height = 5462, .colors = 0});
+    // 4096 pixels a row, 12288 bytes, and 5462 rows of them with the headers: just over 64 MiB.
+    const std::vector<uint8_t> large =
+        testing_support::makeBmp({.name = "", .bits = 24, .width = 4096, .height = 5462, .colors = 0});
     cases.push_back({"a bitmap larger than the program reads", large,
-                     L"Файл слишком велик: он занимает 67117110 байт, а программа читает файлы не больше 64 МБ (67108864 байт)."});
+                     L"Файл слишком велик: он занимает 67117110 байт, а программа читает файлы не больше 64 МБ "
+                     L"(67108864 байт)."});
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
         Program program(pictureLook());

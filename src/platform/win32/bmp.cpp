@@ -21,7 +21,9 @@ constexpr uint32_t kCoreHeader = 12;
 // GDI reads at most this many colours after the header, or three masks.
 constexpr uint32_t kLargestTable = 256 * sizeof(RGBQUAD);
 
-uint32_t get16(const uint8_t* in, size_t at) { return static_cast<uint32_t>(in[at]) | static_cast<uint32_t>(in[at + 1]) << 8; }
+uint32_t get16(const uint8_t* in, size_t at) {
+    return static_cast<uint32_t>(in[at]) | static_cast<uint32_t>(in[at + 1]) << 8;
+}
 uint32_t get32(const uint8_t* in, size_t at) { return get16(in, at) | get16(in, at + 2) << 16; }
 
 uint32_t bmpStride(int width) { return (static_cast<uint32_t>(width) * 3 + 3) & ~3u; }
@@ -117,7 +119,8 @@ OwnedGdi decodeRuns(const std::vector<uint8_t>& file, const uint8_t* table, uint
     if (offBits > file.size()) return {};
     uint32_t colours[256] = {};
     for (uint32_t i = 0; i < colors; ++i) colours[i] = get32(table, i * sizeof(RGBQUAD)) & 0xFFFFFF;
-    BITMAPINFOHEADER header{sizeof(header), static_cast<LONG>(width), static_cast<LONG>(rows), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    BITMAPINFOHEADER header{sizeof(header), static_cast<LONG>(width), static_cast<LONG>(rows), 1, 32, BI_RGB,
+                            0, 0, 0, 0, 0};
     void* bits = nullptr;
     OwnedGdi bitmap(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
                                      nullptr, 0));

@@ -216,7 +216,8 @@ std::vector<uint8_t> makeBmp(const BmpCase& c) {
         put32(out, 3780);
         // A full table of a small depth is given as 0, "all of them".
         const bool full = c.bits <= 8 && c.colors == (1 << c.bits);
-        put32(out, c.colorsUsed >= 0 ? static_cast<uint32_t>(c.colorsUsed) : full ? 0 : static_cast<uint32_t>(c.colors));
+        const uint32_t used = full ? 0 : static_cast<uint32_t>(c.colors);
+        put32(out, c.colorsUsed >= 0 ? static_cast<uint32_t>(c.colorsUsed) : used);
         put32(out, 0);
     }
     if (c.bitfields) {
@@ -272,32 +273,51 @@ std::vector<BitmapKind> plainKinds() {
 std::vector<BitmapKind> writtenKinds() {
     std::vector<BitmapKind> kinds;
     // Rows that end early.
-    kinds.push_back(shortFile("24 bits, the last row without its padding byte", {.name = "", .bits = 24, .width = 101, .height = 53, .colors = 0, .shortBy = 1}));
-    kinds.push_back(shortFile("24 bits, bfOffBits one byte late", {.name = "", .bits = 24, .width = 101, .height = 53, .colors = 0, .offBitsLate = 1}));
-    kinds.push_back(shortFile("8 bits, the last row without its last 40 bytes", {.name = "", .bits = 8, .width = 99, .height = 50, .colors = 256, .shortBy = 40}));
-    kinds.push_back(shortFile("4 bits, top-down, the last row without its padding", {.name = "", .bits = 4, .width = 97, .height = -49, .colors = 16, .shortBy = 3}));
-    kinds.push_back(shortFile("32 bits, the last row without three bytes of its last pixel", {.name = "", .bits = 32, .width = 98, .height = 49, .colors = 0, .shortBy = 3}));
-    // Colour counts beyond what the depth uses.
-    kinds.push_back(plain("24 bits, 300 colours said to be used, none given", {.name = "", .bits = 24, .width = 99, .height = 50, .colors = 0, .colorsUsed = 300}));
-    kinds.push_back(plain("1 bit, 256 colours said, 2 given", {.name = "", .bits = 1, .width = 101, .height = 51, .colors = 2, .colorsUsed = 256}));
-    kinds.push_back(plain("8 bits, 300 colours said, 256 given", {.name = "", .bits = 8, .width = 97, .height = 49, .colors = 256, .colorsUsed = 300}));
-    // Planes, which only the first header of all had a use for.
-    kinds.push_back(plain("24 bits, 2 planes", {.name = "", .bits = 24, .width = 99, .height = 49, .colors = 0, .planes = 2}));
-    kinds.push_back(plain("8 bits, 7 planes", {.name = "", .bits = 8, .width = 101, .height = 50, .colors = 256, .planes = 7}));
-    kinds.push_back(plain("old header, 4 bits, 3 planes", {.name = "", .bits = 4, .width = 97, .height = 51, .colors = 16, .core = true, .planes = 3}));
-    BitmapKind noPlanes = plain("32 bits, no planes", {.name = "", .bits = 32, .width = 98, .height = 50, .colors = 0, .planes = 0});
-    noPlanes.forOle = makeBmp({.name = "", .bits = 32, .width = 98, .height = 50, .colors = 0});
+    const BmpCase shortOnes[] = {
+        {.name = "24 bits, the last row without its padding byte", .bits = 24, .width = 101, .height = 53,
+         .colors = 0, .shortBy = 1},
+        {.name = "24 bits, bfOffBits one byte late", .bits = 24, .width = 101, .height = 53, .colors = 0,
+         .offBitsLate = 1},
+        {.name = "8 bits, the last row without its last 40 bytes", .bits = 8, .width = 99, .height = 50,
+         .colors = 256, .shortBy = 40},
+        {.name = "4 bits, top-down, the last row without its padding", .bits = 4, .width = 97, .height = -49,
+         .colors = 16, .shortBy = 3},
+        {.name = "32 bits, the last row without three bytes of its last pixel", .bits = 32, .width = 98,
+         .height = 49, .colors = 0, .shortBy = 3},
+    };
+    for (const BmpCase& c : shortOnes) kinds.push_back(shortFile(c.name, c));
+    const BmpCase odd[] = {
+        // Colour counts beyond what the depth uses.
+        {.name = "24 bits, 300 colours said to be used, none given", .bits = 24, .width = 99, .height = 50,
+         .colors = 0, .colorsUsed = 300},
+        {.name = "1 bit, 256 colours said, 2 given", .bits = 1, .width = 101, .height = 51, .colors = 2,
+         .colorsUsed = 256},
+        {.name = "8 bits, 300 colours said, 256 given", .bits = 8, .width = 97, .height = 49, .colors = 256,
+         .colorsUsed = 300},
+        // Planes, which only the first header of all had a use for.
+        {.name = "24 bits, 2 planes", .bits = 24, .width = 99, .height = 49, .colors = 0, .planes = 2},
+        {.name = "8 bits, 7 planes", .bits = 8, .width = 101, .height = 50, .colors = 256, .planes = 7},
+        {.name = "old header, 4 bits, 3 planes", .bits = 4, .width = 97, .height = 51, .colors = 16, .core = true,
+         .planes = 3},
+    };
+    for (const BmpCase& c : odd) kinds.push_back(plain(c.name, c));
+    BmpCase planes{.name = "32 bits, no planes", .bits = 32, .width = 98, .height = 50, .colors = 0, .planes = 0};
+    BitmapKind noPlanes = plain(planes.name, planes);
+    planes.planes = 1;
+    noPlanes.forOle = makeBmp(planes);
     noPlanes.oleReadsIt = false;  // OLE refuses 0 planes alone of all counts
     kinds.push_back(noPlanes);
 
     // Run-length coded by hand.
-    kinds.push_back(coded("8-bit codes of every kind, a short table", {8, 102, 56, 200}, everyCode(8, 102, 56, 104, 255)));
+    kinds.push_back(
+        coded("8-bit codes of every kind, a short table", {8, 102, 56, 200}, everyCode(8, 102, 56, 104, 255)));
     kinds.push_back(coded("4-bit codes of every kind, odd width", {4, 101, 57, 16}, everyCode(4, 101, 57, 104, 15)));
     kinds.push_back(coded("4-bit codes, 9 colours", {4, 97, 50, 9}, everyCode(4, 97, 50, 104, 8)));
     {
         // Every row ended, and nothing after the last.
         Codes c(8);
-        for (int y = 0; y < 49; ++y) c.run(60, static_cast<uint8_t>(y * 5)).run(37, static_cast<uint8_t>(y + 1)).endOfLine();
+        for (int y = 0; y < 49; ++y)
+            c.run(60, static_cast<uint8_t>(y * 5)).run(37, static_cast<uint8_t>(y + 1)).endOfLine();
         kinds.push_back(coded("8-bit codes without an end code after the last row", {8, 97, 49, 256}, c));
     }
 
