@@ -151,7 +151,8 @@ PicturePtr loadPicture(const std::wstring& path) {
     return decodePicture(readWholeFile(path, kCannotReadPicture), path);
 }
 
-// Bitmaps, what the editor writes, are read by GDI; only other formats need OLE.
+// Bitmaps, what the editor writes, are read by the program itself (bmp.h), never by OLE, which
+// reads beyond damaged ones; only other formats need OLE.
 PicturePtr decodePicture(std::vector<uint8_t> bytes, const std::wstring& path) {
     if (isBmp(bytes)) {
         OwnedGdi bitmap = decodeBmp(bytes);

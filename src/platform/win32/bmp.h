@@ -14,9 +14,10 @@ uint64_t bmpFileBytes(int width, int height);
 
 // Whether the bytes are meant as a Windows bitmap file (they begin with "BM").
 bool isBmp(const std::vector<uint8_t>& file);
-// The file's picture as a DIB section of its own format, colour table and row order; null when it
-// is no bitmap GDI can make. Every size its headers give is checked against the file's length
-// before anything is read or made.
+// The file's picture as a DIB section of its own format, colour table and row order (run-length
+// coded rows unpacked to 32-bit pixels); null when it is no bitmap GDI can make or its codes are
+// damaged. Every size its headers give is checked against the file's length before anything is
+// read or made.
 OwnedGdi decodeBmp(const std::vector<uint8_t>& file);
 
 }  // namespace platform

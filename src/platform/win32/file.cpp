@@ -3,6 +3,7 @@
 #include "platform/win32/errors.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 namespace {
@@ -34,7 +35,12 @@ std::vector<uint8_t> readWholeFile(const std::wstring& path, const wchar_t* what
     OwnedKernel file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, whatFailed);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) failWithSystemError(whatFailed, path, GetLastError());
-    if (static_cast<uint64_t>(size.QuadPart) > kLargestFile) failWithSystemError(whatFailed, path, ERROR_FILE_TOO_LARGE);
+    // The system has no words of its own for this under Wine: the program says it.
+    if (static_cast<uint64_t>(size.QuadPart) > kLargestFile)
+        throw Error(std::wstring(whatFailed) + L"\n" + path + L"\n\nФайл слишком велик: он занимает " +
+                    std::to_wstring(size.QuadPart) + L" байт, а программа читает файлы не больше " +
+                    std::to_wstring(kLargestFile / (1024 * 1024)) + L" МБ (" + std::to_wstring(kLargestFile) +
+                    L" байт).");
     std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
     DWORD got = 0;
     if (!bytes.empty() &&

@@ -123,6 +123,32 @@ TEST(Picture, MissingEmptyOrForeignFilesFailNamingTheFile) {
     }
 }
 
+// Larger than the program reads: the user is told so, with the file's length and the largest.
+TEST(Picture, AFileLargerThanTheProgramReadsFailsSayingItIsTooLarge) {
+    TempFolder dir;
+    const std::wstring path = dir.path() + L"\\Pic.vmp";
+    {
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end{};
+        end.QuadPart = 64 * 1024 * 1024 + 1;
+        EXPECT_TRUE(SetFilePointerEx(h, end, nullptr, FILE_BEGIN) && SetEndOfFile(h));
+        CloseHandle(h);
+    }
+    platform::PictureFile kept(path);
+    const std::function<void()> loads[] = {[&] { platform::loadPicture(path); }, [&] { kept.load(); }};
+    for (const auto& load : loads) {
+        try {
+            load();
+            ADD_FAILURE() << "read a file larger than the program reads";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), L"Не удалось прочитать файл рисунка.\n" + path +
+                                       L"\n\nФайл слишком велик: он занимает 67108865 байт, а программа читает файлы "
+                                       L"не больше 64 МБ (67108864 байт).");
+        }
+    }
+}
+
 TEST(Picture, BitmapMadeInMemoryCanBeDrawnAndSaved) {
     platform::Surface surface(3, 2, RGB(0x10, 0x20, 0x30));
     SetPixel(surface.dc(), 2, 1, RGB(0xFF, 0, 0));
