@@ -24,7 +24,20 @@ PictureMirror::PictureMirror(HWND parent, PictureBox& source) : source_(&source)
 }
 
 PictureMirror::~PictureMirror() {
-    if (source_) std::erase(source_->mirrors_, this);
+    if (!source_) return;
+    std::erase(source_->mirrors_, this);
+    source_->forgetUnwantedReplays();
+}
+
+SIZE PictureMirror::clientSize() const {
+    RECT r{};
+    GetClientRect(hwnd(), &r);
+    return SIZE{r.right, r.bottom};
+}
+
+void PictureMirror::onDpiChanged() {
+    Control::onDpiChanged();
+    invalidate();
 }
 
 void PictureMirror::sourceGone() {
@@ -34,7 +47,7 @@ void PictureMirror::sourceGone() {
 
 void PictureMirror::showDrawing() {
     WindowDc dc(hwnd());
-    source_->drawShown(dc.get());
+    source_->drawShownAt(dc.get(), dpi(), clientSize());
 }
 
 // The frame is the box's window frame: the same styles make the same edges.
@@ -56,7 +69,7 @@ void PictureMirror::copyToolTip() {
 void PictureMirror::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd(), &ps);
-    if (source_) source_->drawShown(dc);
+    if (source_) source_->drawShownAt(dc, dpi(), clientSize());
     EndPaint(hwnd(), &ps);
 }
 
@@ -79,6 +92,9 @@ LRESULT PictureMirror::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_PAINT:
             paint();
             return 0;
+        case WM_SIZE:
+            invalidate();
+            break;
         case WM_SETCURSOR:
             if (source_ && LOWORD(lParam) == HTCLIENT) {
                 SetCursor(source_->cursor());
