@@ -13,8 +13,7 @@ constexpr LONG kFrameExStyle = WS_EX_CLIENTEDGE;
 
 PictureMirror::PictureMirror(HWND parent, PictureBox& source) : source_(&source) {
     RECT place{};
-    GetWindowRect(source.hwnd(), &place);
-    OffsetRect(&place, -place.left, -place.top);
+    GetClientRect(parent, &place);
     // A DC of its own: a drawing shown on it reaches the screen without the system finding a DC
     // and where the window shows for it each time (several times less under Wine).
     createOwn(kPictureMirrorClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, parent, place, L"", nullptr, CS_OWNDC);

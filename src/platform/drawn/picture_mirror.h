@@ -20,7 +20,7 @@ namespace platform {
 
 class PictureMirror : public Control, public PartContainer {
 public:
-    // At the box's size, at the top-left corner of `parent`.
+    // Filling the client area of `parent`.
     PictureMirror(HWND parent, PictureBox& source);
     ~PictureMirror() override;
 
