@@ -91,9 +91,6 @@ LRESULT PictureMirror::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_PAINT:
             paint();
             return 0;
-        case WM_SIZE:
-            invalidate();
-            break;
         case WM_SETCURSOR:
             if (source_ && LOWORD(lParam) == HTCLIENT) {
                 SetCursor(source_->cursor());

@@ -7,13 +7,13 @@ namespace platform {
 const Surface& ReplayedDrawings::at(const DrawingSteps& steps, const Key& where) {
     auto found = std::find_if(drawings_.begin(), drawings_.end(), [&](const Drawing& d) { return d.key == where; });
     if (found == drawings_.end()) {
-        drawings_.push_back({where, {}, std::make_unique<Surface>(where.size.cx, where.size.cy, steps.backColor)});
+        drawings_.push_back({where, {}, std::make_unique<Surface>(where.size.cx, where.size.cy, steps.backColor), Font{}});
         found = drawings_.end() - 1;
         found->steps.width = -1;  // nothing drawn yet
     }
-    DrawingSteps wanted = stepsAt(steps, where.dpi, where.size, found->surface->dc(), font_);
+    DrawingSteps wanted = stepsAt(steps, where.dpi, where.size, found->surface->dc(), found->font);
     if (wanted != found->steps) {
-        drawSteps(found->surface->dc(), wanted, font_, where.dpi);
+        drawSteps(found->surface->dc(), wanted, found->font, where.dpi);
         found->steps = std::move(wanted);
         ++draws_;
     }

@@ -31,10 +31,10 @@ private:
         Key key;
         DrawingSteps steps;
         std::unique_ptr<Surface> surface;
+        Font font;  // made at the drawing's resolution once, not anew for each
     };
 
     std::vector<Drawing> drawings_;
-    Font font_;
     int draws_ = 0;
 };
 
