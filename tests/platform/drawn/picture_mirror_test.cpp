@@ -206,8 +206,9 @@ protected:
         auto& m = *mirrors.emplace_back(std::make_unique<platform::MirrorForm>(source, *source.box));
         m.setLeft(testing_support::twipsOf(300));
         m.setTop(testing_support::twipsOf(100 + 80 * static_cast<int>(mirrors.size() - 1)));
-        m.setWidth(source.width());
-        m.setHeight(source.height());
+        // The box's twips as its design gives them, whatever resolution it is at now.
+        m.setWidth(testing_support::twipsOf(120));
+        m.setHeight(testing_support::twipsOf(40));
         m.followDpi(platform::Dpi{dpi});
         m.show();
         return m;
