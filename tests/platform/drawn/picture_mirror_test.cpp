@@ -303,4 +303,33 @@ TEST_F(PictureMirrorsAtOtherDpis, ShareOneDrawingAChangeAmongTheMirrorsOfOneDpi)
             << "mirror " << i << ": " << why;
 }
 
+// A line printed in one font and another in a smaller one: drawn again under a new background,
+// on the box and on a mirror at another resolution, the first is still in its own font.
+TEST_F(PictureMirrorsAtOtherDpis, DrawEachLineAgainInTheFontItWasPrintedIn) {
+    const int run = testing_support::runDpi().dotsPerInch;
+    const int other = run == 144 ? 96 : 144;
+    constexpr COLORREF kNewBack = RGB(0x80, 0, 0);
+    source.show();
+    auto& m = addMirror(other);
+    source.box->cls();
+    source.box->setFont(platform::FontSpec{L"Arial", 10.0f, true, false, false, 0});
+    source.box->print(L"88:88");
+    source.box->setFont(platform::FontSpec{L"Arial", 6.0f, true, false, false, 0});
+    source.box->print(L"1");
+    source.box->setBackColor(0x00000080);
+    source.refresh();
+    const auto firstLine = [&](HWND w, int dpi, std::string& why) {
+        const RECT client = clientOnScreen(w);
+        const auto pixels = screenPixels(client);
+        const RECT ink = testing_support::inkOf(pixels, client.right - client.left, kNewBack);
+        const RECT want = testing_support::referenceInk(L"88:88", L"Arial", 10.0f, true, dpi);
+        why = "ink " + std::to_string(ink.right - ink.left) + " wide from " + std::to_string(ink.top) + ", GDI's " +
+              std::to_string(want.right - want.left) + " from " + std::to_string(want.top);
+        return std::abs((ink.right - ink.left) - (want.right - want.left)) <= 2 && std::abs(ink.top - want.top) <= 1;
+    };
+    std::string why;
+    EXPECT_TRUE(pumpUntil([&] { return firstLine(source.box->hwnd(), run, why); }, kBound)) << "the box: " << why;
+    EXPECT_TRUE(pumpUntil([&] { return firstLine(mirrorWindow(m), other, why); }, kBound)) << "the mirror: " << why;
+}
+
 }  // namespace
