@@ -7,7 +7,8 @@
 // resolution, which the face follows. Before that, the face shown again on none, one and two
 // secondary taskbars (the stand-in's, in Windows 10's layout and in Windows 11's, each in a
 // process of its own): its tick with the time the same and with a new minute, and the watch's
-// look that keeps those faces with nothing changed.
+// look that keeps those faces with nothing changed; then the same with the secondary taskbars at
+// 120 and 192 dpi, where each face has a drawing of its own.
 #include "core/draw_time.h"
 #include "core/frm_main.h"
 #include "core/secondary_faces.h"
@@ -131,9 +132,11 @@ struct SecondaryFigures {
 using SecondaryRun = std::array<SecondaryFigures, 3>;
 
 // The tick with the time the same and with a new minute, and the look that keeps the secondary
-// faces, as stand-in secondary taskbars of a layout ("windows11 " or none) come one by one; nothing
-// when they do not come up.
-std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::function<void()>& tick) {
+// faces, as stand-in secondary taskbars of a layout ("windows11 " or none) come one by one, at the
+// screen's resolution or, with `dpis`, the first at one and the second at the other; nothing when
+// they do not come up.
+std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::function<void()>& tick,
+                                         std::optional<std::array<int, 2>> dpis = std::nullopt) {
     platform::setNowForTest(std::nullopt);
     useLook(false);
     SecondaryRun run;
@@ -144,8 +147,14 @@ std::optional<SecondaryRun> secondaryRun(const std::wstring& layout, const std::
                 L"secondary " + layout + L"200 " + std::to_wstring(600 + 50 * n) + L" 1000 " + std::to_wstring(640 + 50 * n),
                 [n] { return secondaryTaskbar(n); }));
             if (!bars.back()->found) return std::nullopt;
+            // What the system would say of the window each face goes by (the seam: Wine has one resolution).
+            for (int i = 1; dpis && i <= n; ++i) {
+                const HWND clock = FindWindowExW(secondaryTaskbar(i), nullptr, L"ClockButton", nullptr);
+                platform::setWindowDpiForTest(clock ? clock : secondaryTaskbar(i), platform::Dpi{(*dpis)[i - 1]});
+            }
         }
         core::followSecondaryTaskbars();
+        platform::runIdleWork();  // the loop's turn between the look and the ticks
         platform::setNowForTest(std::nullopt);
         run[n].tick = microsecondsPerTick(tick);
         run[n].newMinute = microsecondsPerTick(tick, minuteLater);
@@ -206,6 +215,8 @@ int wmain() {
     // The face and none, one and two secondary taskbars of each layout.
     const std::optional<SecondaryRun> windows10 = secondaryRun(L"", tick);
     const std::optional<SecondaryRun> windows11 = secondaryRun(L"windows11 ", tick);
+    const std::optional<SecondaryRun> windows10Dpis = secondaryRun(L"", tick, std::array{120, 192});
+    const std::optional<SecondaryRun> windows11Dpis = secondaryRun(L"windows11 ", tick, std::array{120, 192});
 
     platform::setNowForTest(std::nullopt);
     useLook(false);
@@ -235,12 +246,14 @@ int wmain() {
     reportFigure(L"tick, face, picture, against the bare loop", {on / bare}, L"x", 2);
     reportFigure(L"tick, face, no picture, new minute", {offNewText}, L"us/tick");
     reportFigure(L"tick, face, picture, new picture file", {onNewPicture}, L"us/tick");
-    if (!windows10 || !windows11 || !taskbar.found) {
+    if (!windows10 || !windows11 || !windows10Dpis || !windows11Dpis || !taskbar.found) {
         wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
         return 0;
     }
     reportSecondary(L"Windows 10 secondary bars (clock buttons)", *windows10);
     reportSecondary(L"Windows 11 secondary bars (floating)", *windows11);
+    reportSecondary(L"Windows 10 secondary bars at 120 and 192 dpi (clock buttons)", *windows10Dpis);
+    reportSecondary(L"Windows 11 secondary bars at 120 and 192 dpi (floating)", *windows11Dpis);
     reportFigure(L"over Windows 11's taskbar: tick, face, no picture", {overTick}, L"us/tick");
     reportFigure(L"over Windows 11's taskbar: the watch's poll, nothing moved", {poll}, L"us/poll");
     reportFigure(L"over Windows 11's taskbar: one look at the area", {look}, L"us");

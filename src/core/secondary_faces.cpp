@@ -22,7 +22,8 @@ struct SecondaryFace {
 // One for each secondary taskbar.
 std::vector<SecondaryFace> faces;
 
-// Placed by the look as the clock face is, while still top-level, then put on the bar.
+// Placed by the look as the clock face is, while still top-level, then put on the bar and laid
+// out at its resolution.
 std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
     auto face = std::make_unique<platform::MirrorForm>(frmMain(), *frmMain().Picture1);
     const auto& s = skin::SkinSettings;
@@ -31,8 +32,12 @@ std::unique_ptr<platform::MirrorForm> faceOn(HWND bar) {
     face->setWidth(s.Width);
     face->setHeight(s.Height);
     face->setName(frmMain().name());
-    if (HWND clock = platform::win::FindWindowExA(bar, "ClockButton")) platform::win::SetParent(face->hwnd(), clock);
-    else FloatOverClockCorner(*face, bar, bar);
+    if (HWND clock = platform::win::FindWindowExA(bar, "ClockButton")) {
+        platform::win::SetParent(face->hwnd(), clock);
+        face->followAnchor();  // at the bar's resolution before it first shows
+    } else {
+        FloatOverClockCorner(*face, bar, bar);
+    }
     face->show();
     return face;
 }

@@ -18,10 +18,16 @@ public:
     HWND bar = nullptr;
     HWND clock = nullptr;
 
+    // Has it destroy its bar and make it anew at another place (a new handle, as a display
+    // change gives); false when the new one did not come.
+    bool remake(RECT place);
     // Closes its bar and waits for the process to end; false when it did not.
     bool close();
 
 private:
+    bool findWindows(HWND old);
+
+    Layout layout_;
     Process process_;
 };
 

@@ -1,13 +1,16 @@
 // Faces on every taskbar with two monitors side by side (scripts/two-monitors gives Wine two): the
 // stand-in primary taskbar on the first, stand-in secondary ones on the second, each in a process
-// of its own, in Windows 10's layout (the bar's "ClockButton") and Windows 11's (none). With one
-// monitor these tests are skipped.
+// of its own, in Windows 10's layout (the bar's "ClockButton") and Windows 11's (none); and the
+// monitors coming and going under a running program: unplugged, plugged in again, the machine
+// asleep and awake, the primary taskbar moved to the other monitor and back. With one monitor
+// these tests are skipped.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/secondary_taskbar_process.h"
 #include "e2e/taskbar_process.h"
+#include "support/input.h"
 #include "platform/win32/screen.h"
 #include "support/system_dialogs.h"
 #include "support/twips.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +56,12 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
     GetMonitorInfoW(monitor, &info);
     if (!(info.dwFlags & MONITORINFOF_PRIMARY)) reinterpret_cast<std::vector<RECT>*>(out)->push_back(info.rcMonitor);
     return TRUE;
+}
+
+RECT primaryMonitor() {
+    MONITORINFO info{sizeof(info)};
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcMonitor;
 }
 
 // The first monitor that is not the primary one.
@@ -92,6 +102,13 @@ int faceWindows(const Program& program) {
     return n;
 }
 
+// The mirrors of the clock face the program has, shown or not.
+int mirrorWindows(const Program& program) {
+    int n = 0;
+    for (HWND w : program.windows()) n += windowClass(w) == L"VesmiraPictureMirror";
+    return n;
+}
+
 using testing_support::topmost;
 
 class TwoMonitors : public testing::TestWithParam<Layout> {
@@ -108,13 +125,17 @@ protected:
         ASSERT_NE(primary->notify, nullptr) << "the stand-in taskbar did not come up";
     }
 
+    int barHeight() const { return GetParam() == Layout::Windows10 ? 40 : 48; }
+    // A bar's place at the foot of a monitor, or at its top.
+    RECT barPlace(const RECT& on, bool atTop = false) const {
+        RECT place = on;
+        if (atTop) place.bottom = place.top + barHeight();
+        else place.top = place.bottom - barHeight();
+        return place;
+    }
     // A secondary bar at the foot of the second monitor, or at its top.
     std::unique_ptr<SecondaryTaskbarProcess> secondaryBar(bool atTop = false) {
-        const int height = GetParam() == Layout::Windows10 ? 40 : 48;
-        RECT place = *monitor;
-        if (atTop) place.bottom = place.top + height;
-        else place.top = place.bottom - height;
-        auto bar = std::make_unique<SecondaryTaskbarProcess>(place, GetParam());
+        auto bar = std::make_unique<SecondaryTaskbarProcess>(barPlace(*monitor, atTop), GetParam());
         EXPECT_NE(bar->bar, nullptr) << "the stand-in secondary taskbar did not come up";
         return bar;
     }
@@ -316,6 +337,118 @@ TEST_P(TwoMonitors, ACommitWithANewColourShowsOnEveryFace) {
                red(rebuilt) && red(rebuiltSecondary);
     }, kBound)) << "both faces rebuilt in their places" << (onScreen ? ", the time red on each" : "");
     EXPECT_EQ(secondaryFaces(*program).size(), 1u);
+    EXPECT_TRUE(program->running());
+}
+
+// What the system tells every top-level window of the program when monitors change.
+void tellProgram(const Program& program, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (HWND w : program.windows())
+        if (GetAncestor(w, GA_PARENT) == GetDesktopWindow()) PostMessageW(w, message, wParam, lParam);
+}
+
+bool menuShown(const Program& program) {
+    return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, 0) != nullptr;
+}
+
+// A right click on a face opens the menu wholly on the monitor of that face; the pointer moved up
+// off it closes it again.
+void expectMenuOnMonitorOf(const Program& program, HWND face) {
+    const HMONITOR clicked = MonitorFromWindow(face, MONITOR_DEFAULTTONULL);
+    MONITORINFO info{sizeof(info)};
+    GetMonitorInfoW(clicked, &info);
+    ASSERT_TRUE(clickWindow(face, true));
+    const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kBound);
+    ASSERT_NE(menu, nullptr) << "a right click opens the menu";
+    EXPECT_TRUE(inside(screenRect(menu), info.rcMonitor)) << "on the monitor that was clicked";
+    const RECT m = screenRect(menu);
+    ASSERT_TRUE(movePointer(POINT{(m.left + m.right) / 2, std::max<LONG>(m.top - 40, info.rcMonitor.top)}));
+    EXPECT_TRUE(pumpUntil([&] { return !menuShown(program); }, kBound)) << "the menu closes as the pointer leaves it";
+}
+
+// Each step changes the monitors as the shell shows it (its bars gone, made anew with new handles,
+// the primary one moved) and sends what the system sends; after each, every face is on its bar
+// and no other face is left, while the program's ticks go on.
+TEST_P(TwoMonitors, EveryFaceFollowsMonitorsThatComeAndGo) {
+    const HWND face = startProgram();
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !toolTipOf(program->pid(), face).empty(); }, kBound));
+    const RECT first = primaryMonitor();
+    const RECT primaryTray = screenRect(primary->tray);
+    const RECT primaryNotify = placeInParent(primary->notify);
+    std::unique_ptr<SecondaryTaskbarProcess> bar = secondaryBar();
+    ASSERT_NE(bar->bar, nullptr);
+    ASSERT_NE(waitForFaceOn(*bar), nullptr);
+
+    // The primary taskbar to the foot of a monitor, its notification area at the same distance from its right end.
+    const auto movePrimary = [&](const RECT& on) {
+        const RECT place = barPlace(on);
+        const int width = place.right - place.left;
+        const int fromRight = (primaryTray.right - primaryTray.left) - primaryNotify.left;
+        SetWindowPos(primary->tray, nullptr, place.left, place.top, width, primaryTray.bottom - primaryTray.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(primary->notify, nullptr, width - fromRight, primaryNotify.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const LPARAM size = MAKELPARAM(2304, 1024);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool withSecondary;
+        bool primaryOnFirst;
+        bool click = false;
+    };
+    const Step steps[] = {
+        {"the second monitor unplugged", [&] { ASSERT_TRUE(bar->close()); bar.reset(); }, WM_DISPLAYCHANGE, 32, size,
+         false, true},
+        {"plugged in again", [&] { bar = secondaryBar(); }, WM_DISPLAYCHANGE, 32, size, true, true},
+        {"asleep, the bars made anew on waking",
+         [&] {
+             tellProgram(*program, WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+             ASSERT_TRUE(bar->remake(barPlace(*monitor)));
+         },
+         WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, true, true},
+        {"the primary taskbar moved to the second monitor",
+         [&] {
+             movePrimary(*monitor);
+             ASSERT_TRUE(bar->remake(barPlace(first)));
+         },
+         WM_DISPLAYCHANGE, 32, size, true, false, true},
+        {"the work area changed", [] {}, WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, true, false},
+        {"and back to the first",
+         [&] {
+             movePrimary(first);
+             ASSERT_TRUE(bar->remake(barPlace(*monitor)));
+         },
+         WM_DISPLAYCHANGE, 32, size, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(!step.withSecondary || (bar && bar->bar)) << "the stand-in bar did not come up";
+        tellProgram(*program, step.message, step.wParam, step.lParam);
+        const auto inPlace = [&] {
+            if (step.withSecondary ? facesOn({bar.get()}).empty() : !secondaryFaces(*program).empty()) return false;
+            return program->waitForFace(0) == face && primaryInPlace(face) &&
+                   mirrorWindows(*program) == (step.withSecondary ? 1 : 0);
+        };
+        EXPECT_TRUE(pumpUntil(inPlace, kBound)) << "every face on its bar, no other: " << secondaryFaces(*program).size()
+                                                << " secondary faces shown, " << mirrorWindows(*program) << " in all";
+        const HMONITOR primaryOn = MonitorFromWindow(primary->tray, MONITOR_DEFAULTTONULL);
+        EXPECT_EQ(primaryOn == MonitorFromPoint(POINT{first.left, first.top}, MONITOR_DEFAULTTONULL), step.primaryOnFirst);
+        // Two ticks later (polls come between), still so.
+        const std::wstring tip = toolTipOf(program->pid(), face);
+        std::wstring next;
+        ASSERT_TRUE(pumpUntil([&] { return (next = toolTipOf(program->pid(), face)) != tip && !next.empty(); }, kBound));
+        ASSERT_TRUE(pumpUntil([&] { return toolTipOf(program->pid(), face) != next; }, kBound));
+        EXPECT_TRUE(inPlace()) << "and stays so";
+        // The clock face, now on the second monitor. (Under Xephyr the pointer, once on the second
+        // monitor, comes back to the first no further right than the second is wide: the face on
+        // the first monitor's bar, at its right end, cannot be clicked.)
+        if (step.click) expectMenuOnMonitorOf(*program, face);
+    }
     EXPECT_TRUE(program->running());
 }
 

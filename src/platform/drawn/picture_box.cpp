@@ -16,13 +16,6 @@ namespace {
 
 constexpr wchar_t kPictureBoxClass[] = L"VesmiraPictureBox";
 
-void paintBackground(HDC dc, int width, int height, COLORREF color, const PicturePtr& picture) {
-    RECT r{0, 0, width, height};
-    OwnedGdi brush(CreateSolidBrush(color));
-    FillRect(dc, &r, asBrush(brush));
-    if (picture) picture->draw(dc, 0, 0);
-}
-
 LPCWSTR cursorFor(int mousePointer) {
     switch (mousePointer) {
         case 2: return IDC_CROSS;
@@ -175,12 +168,7 @@ void PictureBox::cls() {
     drawingPending();
 }
 
-void PictureBox::drawLine(HDC dc, const PrintedLine& line) {
-    Selected font(dc, font_.handle(dpi()));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, line.color);
-    TextOutW(dc, line.x, line.y, line.text.c_str(), static_cast<int>(line.text.size()));
-}
+void PictureBox::drawLine(HDC dc, const PrintedLine& line) { printLine(dc, line, font_.handle(dpi())); }
 
 void PictureBox::print(const std::wstring& text) {
     PrintedLine line{text, currentX_, currentY_, resolveColor(foreColor_), font_.spec()};
@@ -209,8 +197,7 @@ void PictureBox::drawAsked() {
     asking_ = false;
     if (keptKnown_ && asked_ == kept_) return;
     surface_->resize(asked_.width, asked_.height, asked_.backColor);
-    paintBackground(surface_->dc(), asked_.width, asked_.height, asked_.backColor, asked_.picture);
-    for (const PrintedLine& line : asked_.lines) drawLine(surface_->dc(), line);
+    drawSteps(surface_->dc(), asked_, stepsFont_, dpi());
     std::swap(kept_, asked_);
     keptKnown_ = true;
     unshown_ = true;
@@ -238,9 +225,33 @@ void PictureBox::drawShown(HDC dc) const {
     paintParts(dc);
 }
 
+// The box's own pixels where they fit; a drawing its steps tell taken again at another resolution
+// or size; one they do not tell stretched over the size.
+void PictureBox::drawShownAt(HDC dc, Dpi at, SIZE size) {
+    if (!surface_) {
+        paintBackground(dc, size.cx, size.cy, resolveColor(backColor_), picture_);
+    } else if (at == dpi() && size.cx == surface_->width() && size.cy == surface_->height()) {
+        BitBlt(dc, 0, 0, size.cx, size.cy, surface_->dc(), 0, 0, SRCCOPY);
+    } else if (keptKnown_) {
+        const Surface& replay = replays_.at(kept_, {at, size});
+        BitBlt(dc, 0, 0, size.cx, size.cy, replay.dc(), 0, 0, SRCCOPY);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, 0, 0, size.cx, size.cy, surface_->dc(), 0, 0, surface_->width(), surface_->height(), SRCCOPY);
+    }
+    paintParts(dc);
+}
+
 void PictureBox::shown() {
     unshown_ = false;
+    forgetUnwantedReplays();
     for (PictureMirror* mirror : mirrors_) mirror->showDrawing();
+}
+
+void PictureBox::forgetUnwantedReplays() {
+    std::vector<ReplayedDrawings::Key> wanted;
+    for (const PictureMirror* mirror : mirrors_) wanted.push_back({mirror->dpi(), mirror->clientSize()});
+    replays_.keepOnly(wanted);
 }
 
 HCURSOR PictureBox::cursor() const { return LoadCursorW(nullptr, cursorFor(mousePointer_)); }
@@ -270,14 +281,9 @@ void PictureBox::onDpiChanged() {
     DrawingSteps steps = asking_ ? asked_ : kept_;
     Control::onDpiChanged();
     if (told) {
-        steps.width = scaleWidth();
-        steps.height = scaleHeight();
-        currentY_ = 0;
-        for (PrintedLine& line : steps.lines) {
-            line.y = currentY_;
-            currentY_ += Font(line.font).lineHeight(surface_->dc(), dpi());
-        }
-        asked_ = std::move(steps);
+        asked_ = stepsAt(steps, dpi(), SIZE{scaleWidth(), scaleHeight()}, surface_->dc(), stepsFont_);
+        // Below the last line, in its font (where stepsAt left the font).
+        currentY_ = asked_.lines.empty() ? 0 : asked_.lines.back().y + stepsFont_.lineHeight(surface_->dc(), dpi());
         asking_ = true;
         keptKnown_ = false;
         drawingPending();

@@ -10,6 +10,7 @@
 #include "platform/drawing/font_properties.h"
 #include "platform/drawing/picture.h"
 #include "platform/drawing/surface.h"
+#include "platform/drawn/replayed_drawings.h"
 #include "platform/runtime/control.h"
 #include "platform/runtime/lightweight.h"
 #include "platform/runtime/part_container.h"
@@ -110,6 +111,9 @@ public:
     HWND partsWindow() const override { return hwnd(); }
     Dpi partsDpi() const override { return dpi(); }
 
+    // How many drawings its mirrors at another resolution or size have needed made, in all.
+    int replayedDraws() const { return replays_.draws(); }
+
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void onDpiChanged() override;
@@ -133,6 +137,9 @@ private:
     void present();
     // What the surface holds, with the drawn parts over it, on a window's DC.
     void drawShown(HDC dc) const;
+    // What it shows, as it goes at a resolution and size (a mirror's).
+    void drawShownAt(HDC dc, Dpi dpi, SIZE size);
+    void forgetUnwantedReplays();
     // The screen has the surface's drawing now: the mirrors show it too.
     void shown();
     HCURSOR cursor() const;
@@ -157,6 +164,8 @@ private:
     DrawingSteps asked_;  // what cls and print asked for since, while asking_
     bool asking_ = false;
     bool unshown_ = false;  // the surface has drawing the screen lacks
+    Font stepsFont_;  // each kept line's font in turn, to draw it again
+    ReplayedDrawings replays_;
     std::vector<PictureMirror*> mirrors_;
 };
 

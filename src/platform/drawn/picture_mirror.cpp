@@ -13,8 +13,7 @@ constexpr LONG kFrameExStyle = WS_EX_CLIENTEDGE;
 
 PictureMirror::PictureMirror(HWND parent, PictureBox& source) : source_(&source) {
     RECT place{};
-    GetWindowRect(source.hwnd(), &place);
-    OffsetRect(&place, -place.left, -place.top);
+    GetClientRect(parent, &place);
     // A DC of its own: a drawing shown on it reaches the screen without the system finding a DC
     // and where the window shows for it each time (several times less under Wine).
     createOwn(kPictureMirrorClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, parent, place, L"", nullptr, CS_OWNDC);
@@ -24,7 +23,20 @@ PictureMirror::PictureMirror(HWND parent, PictureBox& source) : source_(&source)
 }
 
 PictureMirror::~PictureMirror() {
-    if (source_) std::erase(source_->mirrors_, this);
+    if (!source_) return;
+    std::erase(source_->mirrors_, this);
+    source_->forgetUnwantedReplays();
+}
+
+SIZE PictureMirror::clientSize() const {
+    RECT r{};
+    GetClientRect(hwnd(), &r);
+    return SIZE{r.right, r.bottom};
+}
+
+void PictureMirror::onDpiChanged() {
+    Control::onDpiChanged();
+    invalidate();
 }
 
 void PictureMirror::sourceGone() {
@@ -34,7 +46,7 @@ void PictureMirror::sourceGone() {
 
 void PictureMirror::showDrawing() {
     WindowDc dc(hwnd());
-    source_->drawShown(dc.get());
+    source_->drawShownAt(dc.get(), dpi(), clientSize());
 }
 
 // The frame is the box's window frame: the same styles make the same edges.
@@ -56,7 +68,7 @@ void PictureMirror::copyToolTip() {
 void PictureMirror::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd(), &ps);
-    if (source_) source_->drawShown(dc);
+    if (source_) source_->drawShownAt(dc, dpi(), clientSize());
     EndPaint(hwnd(), &ps);
 }
 

@@ -2,9 +2,12 @@
 // A picture box shown again elsewhere: one place draws, several show. The mirror is a window of
 // its own with the box's frame that shows what the box shows (its kept drawing and the drawn parts
 // over it) and carries its tooltip, each new drawing the moment the box puts it on the screen; the
-// mouse over it goes to the box's own events, as if the box itself had been clicked. What it shows
-// is the box's memory bitmap: of a box without persistent drawing only the background. A mirror form is a form of another
-// form's design whose whole client area is such a mirror of that form's picture box.
+// mouse over it goes to the box's own events, as if the box itself had been clicked. At the box's
+// resolution and size it shows the box's own pixels; at another its kept drawing taken again from
+// the steps that made it, at the mirror's resolution and over its whole size, one such drawing
+// shared by every mirror of that resolution and size (a drawing the steps do not tell, stretched).
+// Of a box without persistent drawing it shows only the background. A mirror form is a form of
+// another form's design whose whole client area is such a mirror of that form's picture box.
 #include "platform/drawn/picture_box.h"
 #include "platform/runtime/control.h"
 #include "platform/runtime/form.h"
@@ -17,7 +20,7 @@ namespace platform {
 
 class PictureMirror : public Control, public PartContainer {
 public:
-    // At the box's size, at the top-left corner of `parent`.
+    // Filling the client area of `parent`.
     PictureMirror(HWND parent, PictureBox& source);
     ~PictureMirror() override;
 
@@ -25,14 +28,17 @@ public:
     bool mirroring() const { return source_ != nullptr; }
 
     HWND partsWindow() const override { return hwnd(); }
-    // It shows the box's pixels, so the box's parts at the box's resolution.
+    // It shows the box's parts as the box lays them out.
     Dpi partsDpi() const override { return source_ ? source_->partsDpi() : dpi(); }
+
+    SIZE clientSize() const;
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ownMouse(MouseAction action, int button, WPARAM keys, POINT p) override;
     void ownClick(POINT p) override;
     void ownDblClick() override;
+    void onDpiChanged() override;
 
 private:
     // What the box tells its mirrors.

@@ -1,5 +1,7 @@
 #include "e2e/stand_in/secondary_taskbar.h"
 
+#include <windowsx.h>
+
 #include <cwchar>
 
 namespace testing_support {
@@ -14,8 +16,22 @@ constexpr COLORREF kClockColour = RGB(0x80, 0x20, 0x20);
 constexpr COLORREF kTimeColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr wchar_t kStandInTime[] = L"12:34";
 
+// Set while the bar is made anew: its end is not the process's.
+bool remaking = false;
+
+HWND makeBar(bool windows11, RECT place);
+
 LRESULT CALLBACK barProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) PostQuitMessage(0);
+    if (message == WM_DESTROY && !remaking) PostQuitMessage(0);
+    if (message == kRemakeSecondaryTaskbar) {
+        const bool windows11 = !FindWindowExW(w, nullptr, L"ClockButton", nullptr);
+        const RECT place{GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        remaking = true;
+        DestroyWindow(w);
+        remaking = false;
+        makeBar(windows11, place);
+        return 0;
+    }
     if (message != WM_PAINT || FindWindowExW(w, nullptr, L"ClockButton", nullptr))
         return DefWindowProcW(w, message, wParam, lParam);
     PAINTSTRUCT ps;
@@ -48,6 +64,19 @@ HWND makeWindow(const wchar_t* cls, HWND parent, int x, int y, int cx, int cy, C
                            nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+HWND makeBar(bool windows11, RECT place) {
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    const HWND bar =
+        makeWindow(L"Shell_SecondaryTrayWnd", nullptr, place.left, place.top, width, height, kBarColour, barProcedure);
+    makeWindow(L"Start", bar, 0, 0, kStartWidth, height, kBarColour);
+    const int clockWidth = windows11 ? 0 : kClockButtonWidth;
+    const HWND worker = makeWindow(L"WorkerW", bar, kStartWidth, 0, width - kStartWidth - clockWidth, height, kBarColour);
+    makeWindow(L"MSTaskListWClass", worker, 0, 0, width - kStartWidth - clockWidth, height, kBarColour);
+    if (!windows11) makeWindow(L"ClockButton", bar, width - kClockButtonWidth, 0, kClockButtonWidth, height, kClockColour);
+    return bar;
+}
+
 }  // namespace
 
 int runSecondaryTaskbar(int argc, wchar_t** argv) {
@@ -56,14 +85,7 @@ int runSecondaryTaskbar(int argc, wchar_t** argv) {
     if (argc < first + 4) return 2;
     LONG n[4] = {};
     for (int i = 0; i < 4; ++i) n[i] = std::wcstol(argv[first + i], nullptr, 10);
-    const int width = n[2] - n[0];
-    const int height = n[3] - n[1];
-    const HWND bar = makeWindow(L"Shell_SecondaryTrayWnd", nullptr, n[0], n[1], width, height, kBarColour, barProcedure);
-    makeWindow(L"Start", bar, 0, 0, kStartWidth, height, kBarColour);
-    const int clockWidth = windows11 ? 0 : kClockButtonWidth;
-    const HWND worker = makeWindow(L"WorkerW", bar, kStartWidth, 0, width - kStartWidth - clockWidth, height, kBarColour);
-    makeWindow(L"MSTaskListWClass", worker, 0, 0, width - kStartWidth - clockWidth, height, kBarColour);
-    if (!windows11) makeWindow(L"ClockButton", bar, width - kClockButtonWidth, 0, kClockButtonWidth, height, kClockColour);
+    makeBar(windows11, RECT{n[0], n[1], n[2], n[3]});
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

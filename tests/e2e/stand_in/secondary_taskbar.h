@@ -7,6 +7,11 @@
 
 namespace testing_support {
 
+// Posted to the bar: it is destroyed and made anew, with a new handle, at the place whose left
+// and top are in wParam and right and bottom in lParam (MAKELONG each), as a display change
+// makes the shell's bars anew.
+constexpr UINT kRemakeSecondaryTaskbar = WM_APP + 33;
+
 // With the arguments after "secondary": optionally "windows11", then left, top, right, bottom.
 // Runs until the bar is closed; 2 for arguments it cannot take.
 int runSecondaryTaskbar(int argc, wchar_t** argv);
