@@ -48,9 +48,7 @@ TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
 }
 
 BOOL CALLBACK findToolTip(HWND w, LPARAM out) {
-    wchar_t cls[64];
-    GetClassNameW(w, cls, 64);
-    if (lstrcmpiW(cls, L"tooltips_class32") != 0) return TRUE;
+    if (lstrcmpiW(testing_support::windowClass(w).c_str(), L"tooltips_class32") != 0) return TRUE;
     *reinterpret_cast<HWND*>(out) = w;
     return FALSE;
 }

@@ -4,6 +4,7 @@
 #include "support/windows.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
@@ -47,9 +48,10 @@ BOOL CALLBACK findTips(HWND w, LPARAM p) {
 }
 
 // What a tooltip is asked with, and where it answers, in the other process's memory.
+constexpr size_t kTipLength = 1024;
 struct Asking {
     TTTOOLINFOW info;
-    wchar_t text[256];
+    wchar_t text[kTipLength];
 };
 
 }  // namespace
@@ -75,10 +77,13 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
         DWORD_PTR answer = 0;
         Asking back{};
         if (remote && WriteProcessMemory(process, remote, &ask, sizeof(ask), nullptr) &&
-            SendMessageTimeoutW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 2000, &answer) &&
+            SendMessageTimeoutW(tip, TTM_GETTEXTW, kTipLength, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                kWaitBoundMs, &answer) &&
             ReadProcessMemory(process, remote, &back, sizeof(back), nullptr) && back.text[0]) {
-            back.text[255] = L'\0';
+            back.text[kTipLength - 1] = L'\0';
             text = back.text;
+            // A tooltip cannot say how long its text is: one that fills what is read may be cut.
+            if (text.size() == kTipLength - 1) ADD_FAILURE() << "the tooltip is longer than the test reads";
             break;
         }
     }

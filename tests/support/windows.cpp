@@ -181,14 +181,16 @@ int screenPixelsOf(HWND w, COLORREF colour) {
 }
 
 std::wstring windowClass(HWND w) {
-    wchar_t name[64] = {};
-    GetClassNameW(w, name, 64);
-    return name;
+    // A class name has at most 256 characters.
+    wchar_t name[257] = {};
+    const int n = GetClassNameW(w, name, 257);
+    return std::wstring(name, static_cast<size_t>(std::max(n, 0)));
 }
 
 std::wstring windowText(HWND w) {
-    wchar_t text[256] = {};
-    GetWindowTextW(w, text, 256);
+    // The length may be more than the text (a multibyte count), never less.
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
