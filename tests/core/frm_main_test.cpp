@@ -88,28 +88,4 @@ TEST_F(FaceTest, OnlyTheRightButtonOpensTheMenuAndStopsTheClock) {
     EXPECT_FALSE(face.tmrTime->enabled()) << "the time stops while the menu is open";
 }
 
-TEST_F(FaceTest, RepaintWithTheTimerStoppedShowsTheLastDrawing) {
-    loadFace();
-    auto& face = core::frmMain();
-    platform::setNowForTest(at(10, 0, 0, 21));
-    core::DrawTime(*face.Picture1);
-    face.tmrTime->setEnabled(false);
-    testing_support::pumpUntil(nullptr, 200);
-    RECT r{};
-    GetWindowRect(face.Picture1->hwnd(), &r);
-    auto countText = [&] {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (testing_support::screenPixel(x, y) != RGB(0, 0, 0x80)) ++n;
-        return n;
-    };
-    const int before = countText();
-    EXPECT_GT(before, 20) << "the time is on the screen";
-    InvalidateRect(face.Picture1->hwnd(), nullptr, TRUE);
-    UpdateWindow(face.Picture1->hwnd());
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_EQ(countText(), before) << "a repaint must show the same drawing";
-}
-
 }  // namespace

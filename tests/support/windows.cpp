@@ -206,6 +206,19 @@ platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clie
     return d;
 }
 
+Cover::Cover(const RECT& screenPlace, HWND parent) {
+    registerClass(L"VesmiraTestCover", RGB(0xFF, 0xFF, 0xFF));
+    RECT r = screenPlace;
+    if (parent) MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    hwnd = CreateWindowExW(parent ? 0 : WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"VesmiraTestCover", L"",
+                           (parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UpdateWindow(hwnd);
+}
+
+Cover::~Cover() { DestroyWindow(hwnd); }
+
 COLORREF screenPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, x, y);

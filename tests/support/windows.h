@@ -49,6 +49,17 @@ private:
 // A borderless form outside the taskbar at a place of the screen, twips.
 platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
 
+// A white window over a rectangle of the screen while it lives: on top of the screen, or on top
+// inside `parent` (uncovered, the system then surely asks what was under it to paint).
+class Cover {
+public:
+    explicit Cover(const RECT& screenPlace, HWND parent = nullptr);
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+    HWND hwnd = nullptr;
+};
+
 COLORREF screenPixel(int x, int y);
 // The pixels of a screen rectangle, row by row, taken in one copy.
 std::vector<COLORREF> screenPixels(const RECT& r);
