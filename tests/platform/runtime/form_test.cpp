@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,22 +133,32 @@ protected:
 };
 platform::FormInstance<OtherForm> otherForm;
 
+// Makes `form` the active window, again while the window system's late news of an earlier
+// activation takes it away, until `done`.
+bool activeUntil(platform::Form& form, const std::function<bool()>& done) {
+    return testing_support::pumpUntil([&] {
+        if (GetActiveWindow() != form.hwnd()) SetActiveWindow(form.hwnd());
+        return done();
+    }, testing_support::kWaitBoundMs);
+}
+
 TEST_F(Forms, ActivateRunsEachTimeTheFormBecomesActive) {
     SampleForm& form = sample();
     const auto seen = [](const char* event) { return std::count(events.begin(), events.end(), event); };
     OtherForm& other = otherForm();
     other.show();
+    form.show();
     for (int time = 1; time <= 3; ++time) {
-        form.show();
-        SetActiveWindow(form.hwnd());
-        EXPECT_TRUE(testing_support::pumpUntil([&] { return seen("activate") >= time; }, testing_support::kWaitBoundMs))
-            << "activation " << time;
+        EXPECT_TRUE(activeUntil(form, [&] { return seen("activate") >= time; })) << "activation " << time;
         // The other form's own activation between, so that the next one is the sample's again.
-        SetActiveWindow(other.hwnd());
-        ASSERT_TRUE(testing_support::pumpUntil([&] { return seen("other activate") >= time; },
-                                               testing_support::kWaitBoundMs));
+        ASSERT_TRUE(activeUntil(other, [&] { return seen("other activate") >= time; }));
     }
-    EXPECT_EQ(seen("activate"), 3) << "once each time, no more";
+    // Once each time it became active, no more: never twice without the other's between.
+    std::vector<std::string> activations;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(activations),
+                 [](const std::string& e) { return e == "activate" || e == "other activate"; });
+    EXPECT_EQ(std::adjacent_find(activations.begin(), activations.end()), activations.end())
+        << testing::PrintToString(activations);
     otherForm.unload();
 }
 
