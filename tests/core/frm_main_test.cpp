@@ -2,6 +2,7 @@
 #include "core/frm_main.h"
 #include "core/start.h"
 #include "face_fixture.h"
+#include "support/user_formats.h"
 #include "support/windows.h"
 
 #include <commctrl.h>
@@ -34,17 +35,17 @@ TEST_F(FaceTest, LoadPlacesTheFaceAtTheStoredPlaceAndSize) {
 TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
     loadFace();
     auto& face = core::frmMain();
-    for (const SYSTEMTIME& t : {at(10, 0, 43, 21), at(10, 0, 44, 21), at(0, 0, 1, 22)}) {
-        platform::setNowForTest(t);
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"d.MM.yyyy");
+    struct Tick {
+        SYSTEMTIME time;
+        const wchar_t* tip;
+    };
+    for (const Tick& t : {Tick{at(10, 0, 43, 21), L"10:00:43 | 21.12.2004"}, Tick{at(10, 0, 44, 21), L"10:00:44 | 21.12.2004"},
+                          Tick{at(0, 0, 1, 22), L"0:00:01 | 22.12.2004"}}) {
+        platform::setNowForTest(t.time);
         face.tmrTime_Timer();
-        EXPECT_EQ(face.Picture1->toolTipText(), platform::longTimeText(t) + L" | " + platform::shortDateText(t));
+        EXPECT_EQ(face.Picture1->toolTipText(), t.tip) << "the user's long time and short date";
     }
-    const SYSTEMTIME russian = at(10, 0, 43, 21);
-    const LCID ru = MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA), SORT_DEFAULT);
-    EXPECT_EQ(platform::longTimeText(russian, ru) + L" | " + platform::shortDateText(russian, ru),
-              L"10:00:43 | 21.12.2004")
-        << "the tooltip's shape on Russian settings";
-    EXPECT_NE(face.Picture1->toolTipText().find(L"00:01"), std::wstring::npos) << "seconds included";
 }
 
 BOOL CALLBACK findToolTip(HWND w, LPARAM out) {
