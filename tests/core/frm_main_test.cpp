@@ -35,7 +35,7 @@ TEST_F(FaceTest, LoadPlacesTheFaceAtTheStoredPlaceAndSize) {
 TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
     loadFace();
     auto& face = core::frmMain();
-    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"d.MM.yyyy");
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
     struct Tick {
         SYSTEMTIME time;
         const wchar_t* tip;

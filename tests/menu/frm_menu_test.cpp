@@ -20,7 +20,7 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
         POINT pointer;
         bool below, right;
     };
-    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"d.MM.yyyy");
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
     platform::setNowForTest(testing_support::at(10, 0, 0, 21));
     for (const Case& c : {Case{{1000, 700}, false, false}, Case{{100, 100}, true, true}, Case{{5, 1000}, false, true}}) {
         const POINT pointer = c.pointer;
@@ -271,7 +271,7 @@ TEST_F(MenuTest, TheDateTickShowsTheNewDateAfterMidnight) {
     auto& m = menuAt({1000, 700});
     SYSTEMTIME before{2004, 12, 2, 21, 23, 59, 59, 0};
     SYSTEMTIME after{2004, 12, 3, 22, 0, 0, 15, 0};
-    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"d.MM.yyyy");
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
     platform::setNowForTest(before);
     m.tmrDate_Timer();
     EXPECT_EQ(m.lblDate->text(), L"21.12.2004");
