@@ -1,4 +1,5 @@
 #include "e2e/face_checks.h"
+#include "support/looks.h"
 
 #include "support/twips.h"
 #include "support/windows.h"
@@ -12,16 +13,9 @@
 namespace testing_support {
 
 skin::SkinRecord e2eLook() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 14;
+    // Yellow text on dark blue.
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 14, 0x0000FFFF, 0x00800000, twipsPlace(100, 80, 120, 40));
     r.Bold = -1;
-    r.ForeColor = 0x0000FFFF;   // yellow text
-    r.BackColor = 0x00800000;   // on dark blue
-    r.Left = static_cast<int16_t>(platform::pixelsToTwips(100, testing_support::runDpi()));
-    r.Top = static_cast<int16_t>(platform::pixelsToTwips(80, testing_support::runDpi()));
-    r.Width = static_cast<int16_t>(platform::pixelsToTwips(120, testing_support::runDpi()));
-    r.Height = static_cast<int16_t>(platform::pixelsToTwips(40, testing_support::runDpi()));
     return r;
 }
 

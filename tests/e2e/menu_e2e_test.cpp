@@ -7,6 +7,7 @@
 #include "platform/win32/clock.h"
 #include "platform/win32/screen.h"
 #include "support/input.h"
+#include "support/looks.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -42,16 +43,8 @@ POINT onScreen(POINT p) {
 
 // A face well inside the screen, showing a picture the test can change.
 skin::SkinRecord look() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 10;
-    r.ForeColor = 0x00FFFFFF;
-    r.BackColor = 0x00000000;
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 10, 0x00FFFFFF, 0x00000000, {9000, 9000, 1800, 600});
     r.ShowPicture = -1;
-    r.Left = 9000;
-    r.Top = 9000;
-    r.Width = 1800;
-    r.Height = 600;
     return r;
 }
 
