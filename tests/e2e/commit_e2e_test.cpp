@@ -113,7 +113,7 @@ TEST_P(ClockAfterCommit, TicksWithThePointerLeftWhereItClicked) {
 
     EXPECT_TRUE(tooltipMoves(rebuilt)) << "the tooltip's seconds move";
     if (place == Place::TopLevel) {
-        ASSERT_TRUE(program->replaceDataFile(L"Pic.vmp", solidBmp(300, 100, kSecondPicture)));
+        testing_support::replaceFileBytes(program->dataFile(L"Pic.vmp"), solidBmp(300, 100, kSecondPicture));
         EXPECT_TRUE(showsPicture(rebuilt, kSecondPicture)) << "a rewritten picture shows";
     }
     if (road != Road::ApplyThenCancel) {

@@ -73,7 +73,7 @@ TEST(LightStart, OleComesWithTheFirstGifNotAtStartNorForABitmap) {
         << "the face shows the bitmap";
     expectNoOle(program, own, "with a bitmap shown");
 
-    ASSERT_TRUE(program.replaceDataFile(L"Pic.vmp", testing_support::solidGif(60, 30, 0xFF0000)));
+    testing_support::replaceFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidGif(60, 30, 0xFF0000));
     ASSERT_TRUE(pumpUntil([&] { return screenPixelsOf(picture1, kRed) > 100; }, kShownMs))
         << "the face shows the GIF";
     EXPECT_TRUE(program.hasLoaded(L"oleaut32.dll"));

@@ -102,7 +102,8 @@ protected:
     }
     // The clock runs when the next picture reaches the face.
     bool clockRuns(COLORREF next) {
-        return program.replaceDataFile(L"Pic.vmp", testing_support::solidBmp(300, 100, next)) && faceShows(next);
+        testing_support::replaceFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, next));
+        return faceShows(next);
     }
     HWND openMenu() {
         const RECT r = screenRect(face);
@@ -146,7 +147,7 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     EXPECT_TRUE(pumpUntil([&] { return differsFrom(platform::dateText(), date) == 0; }, kWaitBoundMs)) << "today's date";
     EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
 
-    ASSERT_TRUE(program.replaceDataFile(L"Pic.vmp", testing_support::solidBmp(300, 100, kSecondPicture)));
+    testing_support::replaceFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
     pumpUntil(nullptr, 1000);
     EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
 

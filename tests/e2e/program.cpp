@@ -118,22 +118,6 @@ HWND Program::waitForWindow(const std::wstring& title, unsigned milliseconds) co
     }, milliseconds);
 }
 
-bool Program::replaceDataFile(const wchar_t* name, const std::vector<uint8_t>& bytes) {
-    const std::wstring path = dataFile(name), fresh = path + L".new";
-    DWORD error = ERROR_SUCCESS;
-    // A file it holds open for a moment holds its place: tried again once the program went on.
-    const bool replaced = pumpUntil([&] {
-        suspend();
-        writeFileBytes(fresh, bytes);
-        const bool moved = MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-        error = moved ? ERROR_SUCCESS : GetLastError();
-        resume();
-        return moved;
-    }, kWaitBoundMs);
-    if (!replaced) ADD_FAILURE() << "cannot replace " << testing::PrintToString(path) << ", error " << error;
-    return replaced;
-}
-
 std::wstring messageBoxText(HWND box) { return windowText(GetDlgItem(box, kMessageTextId)); }
 
 void pressOk(HWND box) { PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK))); }

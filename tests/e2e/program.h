@@ -39,10 +39,6 @@ public:
     // While suspended its timers wait: what comes over its windows stays there.
     void suspend() { process_.suspend(); }
     void resume() { process_.resume(); }
-    // Replaces a file of its Data folder, written beside it and moved into its place, while the
-    // program waits: no tick of its reads the folder between the two, and the folder's change
-    // notice comes with the file in place. False, with the failure reported, when it could not.
-    bool replaceDataFile(const wchar_t* name, const std::vector<uint8_t>& bytes);
 
     // The clock face: the program's visible form window that never takes the activation and holds
     // the picture box (not one of its mirrors on other taskbars), wherever it is parented (its text

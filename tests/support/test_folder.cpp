@@ -36,6 +36,15 @@ void writeFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
     ASSERT_EQ(put, bytes.size());
 }
 
+void replaceFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    const std::wstring fresh = path + L".new";
+    writeFileBytes(fresh, bytes);
+    // A reader that has the file open for a moment holds its place.
+    EXPECT_TRUE(pumpUntil([&] { return MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0; },
+                          kWaitBoundMs))
+        << "cannot replace a file, error " << GetLastError();
+}
+
 bool fileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 void removeTree(const std::wstring& path) {

@@ -9,6 +9,10 @@ namespace testing_support {
 
 std::vector<uint8_t> readFileBytes(const std::wstring& path);
 void writeFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
+// The same for a file a running program may read at any moment: written beside it, then put in
+// its place in one step, as the editor replaces Pic.vmp, so that no reader finds it half written
+// or held.
+void replaceFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
 bool fileExists(const std::wstring& path);
 void removeTree(const std::wstring& path);
 // The names in a folder, sorted, without "." and "..".
