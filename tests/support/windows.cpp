@@ -296,4 +296,8 @@ bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds) {
     }
 }
 
+bool drained() {
+    return pumpUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }, kWaitBoundMs);
+}
+
 }  // namespace testing_support

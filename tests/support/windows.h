@@ -87,5 +87,8 @@ constexpr unsigned kWaitBoundMs = 15000;
 
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
+// Pumps until what was sent or posted to this thread so far, and the loop's work it queued, has
+// been handled: nothing is left in its queue.
+bool drained();
 
 }  // namespace testing_support
