@@ -19,13 +19,6 @@ skin::SkinRecord e2eLook() {
     return r;
 }
 
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 namespace {
 
 struct Finding {

@@ -261,6 +261,12 @@ RECT screenRect(HWND w) {
     return r;
 }
 
+RECT placeInParent(HWND w) {
+    RECT r = screenRect(w);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(w, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 bool above(HWND upper, HWND lower) {
     for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
         if (w == upper) return true;

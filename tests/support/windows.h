@@ -79,6 +79,8 @@ std::wstring windowText(HWND w);
 // soon as what it waits for holds.
 // A window's rectangle on the screen.
 RECT screenRect(HWND w);
+// A window's rectangle in its parent's client coordinates.
+RECT placeInParent(HWND w);
 // `upper` lies above `lower` in the z-order.
 bool above(HWND upper, HWND lower);
 bool topmost(HWND w);
