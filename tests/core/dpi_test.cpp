@@ -15,6 +15,7 @@
 namespace {
 
 using testing_support::FaceTest;
+using testing_support::placeInParent;
 using testing_support::StandInTaskbar;
 
 // Nowhere whole pixels at all three resolutions.
@@ -37,13 +38,6 @@ RECT faceRect(platform::Dpi dpi) {
     const auto look = oddLook();
     const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
     return RECT{px(look.Left), px(look.Top), px(look.Left) + px(look.Width), px(look.Top) + px(look.Height)};
-}
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
 }
 
 class FaceDpi : public FaceTest {

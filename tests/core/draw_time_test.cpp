@@ -4,6 +4,7 @@
 #include "face_fixture.h"
 #include "platform/win32/clock.h"
 #include "skin/skins.h"
+#include "support/user_formats.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, FaceText,
                                          FormatCase{L"h:mm:ss tt", at(22, 15, 9), L"10:15:09"}));
 
 TEST(FaceTextNow, IsTheUsersLongTimeWithoutItsLastThreeCharacters) {
-    const SYSTEMTIME t = at(9, 5, 7);
-    const std::wstring longTime = platform::longTimeText(t);
-    EXPECT_EQ(core::faceText(longTime) + longTime.substr(longTime.size() - 3), longTime);
-    EXPECT_NE(longTime.find(L"05"), std::wstring::npos) << "the user's long time shows the minutes: " << longTime;
+    struct Case {
+        const wchar_t* userFormat;
+        const wchar_t* face;
+    };
+    // The last three characters go, whatever they are: here the seconds, there a unit's name.
+    for (const Case& c : {Case{L"H:mm:ss", L"9:05"}, Case{L"HH:mm:ss", L"09:05"}, Case{L"H' h 'mm' min'", L"9 h 05 "}}) {
+        testing_support::UserFormats formats(c.userFormat, L"dd.MM.yyyy", L"d.MM.yyyy");
+        EXPECT_EQ(core::faceText(platform::longTimeText(at(9, 5, 7))), c.face) << "the user's long time " << c.userFormat;
+    }
 }
 
 TEST(FaceTextEdges, ShortTextsGiveNothing) {
@@ -91,29 +97,26 @@ TEST_F(DrawTimeOnFace, ClearsAndPrintsTheTimeAtTheTopLeft) {
 TEST_F(DrawTimeOnFace, NamesTheFaceAfterItsTextAndTheLongDateOnlyWhenOneChanged) {
     auto& face = *core::frmMain().Picture1;
     const HWND window = core::frmMain().hwnd();
-    auto nameAt = [](const SYSTEMTIME& t) {
-        return core::faceText(platform::longTimeText(t)) + L", " + platform::longDateText(t);
-    };
+    testing_support::UserFormats formats(L"HH:mm:ss", L"dd.MM.yyyy", L"d.MM.yyyy' года'");
     struct Step {
         const char* what;
         SYSTEMTIME time;
-        bool named;
+        const wchar_t* name;  // null: not named again
     };
     const std::vector<Step> steps = {
-        {"the first drawing", at(10, 0, 0), true},
-        {"the same minute again", at(10, 0, 0), false},
-        {"a new minute", at(10, 1, 0), true},
-        {"the same time on the next day", at(10, 1, 0, 22), true},
-        {"the same again", at(10, 1, 0, 22), false},
+        {"the first drawing", at(10, 0, 0), L"10:00, 21.12.2004 года"},
+        {"the same minute again", at(10, 0, 0), nullptr},
+        {"a new minute", at(10, 1, 0), L"10:01, 21.12.2004 года"},
+        {"the same time on the next day", at(10, 1, 0, 22), L"10:01, 22.12.2004 года"},
+        {"the same again", at(10, 1, 0, 22), nullptr},
     };
     for (const Step& step : steps) {
         // Something else in its place shows whether the drawing named the face again.
         SetWindowTextW(window, L"elsewhere");
         platform::setNowForTest(step.time);
         core::DrawTime(face);
-        EXPECT_EQ(testing_support::windowText(window), step.named ? nameAt(step.time) : L"elsewhere") << step.what;
+        EXPECT_EQ(testing_support::windowText(window), step.name ? step.name : L"elsewhere") << step.what;
     }
-    EXPECT_NE(nameAt(at(10, 1, 0)).find(L"2004"), std::wstring::npos) << "the date is in the name";
 }
 
 TEST_F(DrawTimeOnFace, TextIsTransparentOverThePicture) {

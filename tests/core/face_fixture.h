@@ -5,10 +5,11 @@
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
 #include "platform/win32/clock.h"
-#include "support/twips.h"
 #include "platform/win32/windows_calls.h"
 #include "skin/skins.h"
+#include "support/looks.h"
 #include "support/test_folder.h"
+#include "support/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,8 @@ inline SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day = 21) {
 }
 
 inline skin::SkinRecord faceLook() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 12;
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 12, 0x00FFFFFF, 0x00800000, twipsPlace(20, 40, 100, 30));
     r.Bold = -1;
-    r.ForeColor = 0x00FFFFFF;
-    r.BackColor = 0x00800000;
-    r.Left = static_cast<int16_t>(platform::pixelsToTwips(20, testing_support::runDpi()));
-    r.Top = static_cast<int16_t>(platform::pixelsToTwips(40, testing_support::runDpi()));
-    r.Width = static_cast<int16_t>(platform::pixelsToTwips(100, testing_support::runDpi()));
-    r.Height = static_cast<int16_t>(platform::pixelsToTwips(30, testing_support::runDpi()));
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include "core/frm_main.h"
 #include "core/start.h"
 #include "face_fixture.h"
+#include "support/user_formats.h"
 #include "support/windows.h"
 
 #include <commctrl.h>
@@ -34,23 +35,21 @@ TEST_F(FaceTest, LoadPlacesTheFaceAtTheStoredPlaceAndSize) {
 TEST_F(FaceTest, EveryTickRefreshesTheTooltipWithSecondsAndTheDate) {
     loadFace();
     auto& face = core::frmMain();
-    for (const SYSTEMTIME& t : {at(10, 0, 43, 21), at(10, 0, 44, 21), at(0, 0, 1, 22)}) {
-        platform::setNowForTest(t);
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
+    struct Tick {
+        SYSTEMTIME time;
+        const wchar_t* tip;
+    };
+    for (const Tick& t : {Tick{at(10, 0, 43, 21), L"10:00:43 | 21.12.2004"}, Tick{at(10, 0, 44, 21), L"10:00:44 | 21.12.2004"},
+                          Tick{at(0, 0, 1, 22), L"0:00:01 | 22.12.2004"}}) {
+        platform::setNowForTest(t.time);
         face.tmrTime_Timer();
-        EXPECT_EQ(face.Picture1->toolTipText(), platform::longTimeText(t) + L" | " + platform::shortDateText(t));
+        EXPECT_EQ(face.Picture1->toolTipText(), t.tip) << "the user's long time and short date";
     }
-    const SYSTEMTIME russian = at(10, 0, 43, 21);
-    const LCID ru = MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA), SORT_DEFAULT);
-    EXPECT_EQ(platform::longTimeText(russian, ru) + L" | " + platform::shortDateText(russian, ru),
-              L"10:00:43 | 21.12.2004")
-        << "the tooltip's shape on Russian settings";
-    EXPECT_NE(face.Picture1->toolTipText().find(L"00:01"), std::wstring::npos) << "seconds included";
 }
 
 BOOL CALLBACK findToolTip(HWND w, LPARAM out) {
-    wchar_t cls[64];
-    GetClassNameW(w, cls, 64);
-    if (lstrcmpiW(cls, L"tooltips_class32") != 0) return TRUE;
+    if (lstrcmpiW(testing_support::windowClass(w).c_str(), L"tooltips_class32") != 0) return TRUE;
     *reinterpret_cast<HWND*>(out) = w;
     return FALSE;
 }
@@ -88,30 +87,6 @@ TEST_F(FaceTest, OnlyTheRightButtonOpensTheMenuAndStopsTheClock) {
     ASSERT_TRUE(menu::frmMenu.loaded());
     EXPECT_TRUE(menu::frmMenu().visible()) << "the menu is shown";
     EXPECT_FALSE(face.tmrTime->enabled()) << "the time stops while the menu is open";
-}
-
-TEST_F(FaceTest, RepaintWithTheTimerStoppedShowsTheLastDrawing) {
-    loadFace();
-    auto& face = core::frmMain();
-    platform::setNowForTest(at(10, 0, 0, 21));
-    core::DrawTime(*face.Picture1);
-    face.tmrTime->setEnabled(false);
-    testing_support::pumpUntil(nullptr, 200);
-    RECT r{};
-    GetWindowRect(face.Picture1->hwnd(), &r);
-    auto countText = [&] {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (testing_support::screenPixel(x, y) != RGB(0, 0, 0x80)) ++n;
-        return n;
-    };
-    const int before = countText();
-    EXPECT_GT(before, 20) << "the time is on the screen";
-    InvalidateRect(face.Picture1->hwnd(), nullptr, TRUE);
-    UpdateWindow(face.Picture1->hwnd());
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_EQ(countText(), before) << "a repaint must show the same drawing";
 }
 
 }  // namespace

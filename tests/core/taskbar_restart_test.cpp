@@ -11,6 +11,7 @@
 namespace {
 
 using testing_support::FaceTest;
+using testing_support::placeInParent;
 using testing_support::StandInTaskbar;
 
 constexpr unsigned kBackTimeout = 3000;
@@ -22,13 +23,6 @@ const RECT kClock{180, 2, 285, 34};
 void announceTaskbar() { PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); }
 
 HWND parentOf(HWND w) { return GetAncestor(w, GA_PARENT); }
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, parentOf(hwnd), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 class TaskbarRestart : public FaceTest {
 protected:

@@ -11,6 +11,7 @@
 namespace {
 
 using testing_support::FaceTest;
+using testing_support::placeInParent;
 using testing_support::StandInTaskbar;
 
 struct ModeCase {
@@ -19,13 +20,6 @@ struct ModeCase {
 };
 
 class Attach : public FaceTest, public testing::WithParamInterface<ModeCase> {};
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 TEST_P(Attach, ModeChoosesTheHostAndLeftTopBecomeOffsetsInIt) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});

@@ -121,29 +121,6 @@ TEST_F(Tick, FaceChangesWithTheMinuteAndTheTooltipWithTheSecond) {
     EXPECT_TRUE(shows([&] { return pixels() != atTen; })) << "a new minute shows at the next tick";
 }
 
-// A white window over the face, for a while: on top of the screen, or on top inside the face's own
-// form (uncovered, the system then surely asks the face to paint).
-class Cover {
-public:
-    Cover(const RECT& screenPlace, HWND parent) {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        wc.lpszClassName = L"VesmiraTestCover";
-        RegisterClassW(&wc);
-        RECT r = screenPlace;
-        if (parent) MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
-        hwnd = CreateWindowExW(parent ? 0 : WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"",
-                               (parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                               r.bottom - r.top, parent, nullptr, wc.hInstance, nullptr);
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        UpdateWindow(hwnd);
-    }
-    ~Cover() { DestroyWindow(hwnd); }
-    HWND hwnd;
-};
-
 TEST_F(Tick, FaceCoveredAndUncoveredRepaintsItsKeptDrawing) {
     start(testing_support::faceLook());
     const auto before = pixels();
@@ -152,7 +129,7 @@ TEST_F(Tick, FaceCoveredAndUncoveredRepaintsItsKeptDrawing) {
         << "the time is on the face";
     for (bool inside : {false, true}) {
         {
-            Cover cover(box(), inside ? face().hwnd() : nullptr);
+            testing_support::Cover cover(box(), inside ? face().hwnd() : nullptr);
             ASSERT_TRUE(shows([&] { return corner() == RGB(0xFF, 0xFF, 0xFF); })) << "covered, inside " << inside;
         }
         EXPECT_TRUE(shows([&] { return pixels() == before; })) << "uncovered, inside " << inside;

@@ -81,9 +81,7 @@ TEST_F(Clock, SecondCopyShowsTheMessageAndEndsWhileTheFirstRuns) {
     EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
     EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr) << "OK alone";
     for (HWND w : second.windows()) {
-        wchar_t cls[64] = {};
-        GetClassNameW(w, cls, 64);
-        EXPECT_NE(std::wstring(cls), L"VesmiraForm") << "the second copy must show no clock face";
+        EXPECT_NE(testing_support::windowClass(w), L"VesmiraForm") << "the second copy must show no clock face";
     }
     testing_support::pressOk(box);
     const auto code = second.waitForExit(10000);

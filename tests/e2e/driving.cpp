@@ -50,9 +50,11 @@ bool clickWindow(HWND w, bool right) {
         return false;
     }
     // Moved there from elsewhere, as a hand would: the window sees the pointer arrive. The screen
-    // holds the pointer.
+    // holds the pointer. A pointer outside already comes in on its own way there.
+    POINT now{};
+    GetCursorPos(&now);
     const POINT outside{std::max<LONG>(r.left - 1, 0), std::max<LONG>(r.top - 1, 0)};
-    if (!movePointer(outside)) return false;
+    if (PtInRect(&r, now) && !movePointer(outside)) return false;
     return clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, w, right);
 }
 

@@ -8,6 +8,7 @@
 #include "e2e/program.h"
 #include "platform/drawing/picture.h"
 #include "support/input.h"
+#include "support/looks.h"
 #include "support/system_dialogs.h"
 #include "support/windows.h"
 
@@ -28,16 +29,8 @@ constexpr COLORREF kDarkBlue = RGB(0, 0, 0x80);
 const std::vector<uint8_t> kTail{9, 8, 7, 6, 5, 4, 3, 2};
 
 skin::SkinRecord look() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 14;
-    r.ForeColor = 0x0000FFFF;  // yellow text
-    r.BackColor = 0x00800000;  // on dark blue
-    // Low enough on the screen for the menu, which opens above the pointer.
-    r.Left = 7500;
-    r.Top = 7500;
-    r.Width = 1800;
-    r.Height = 600;
+    // Yellow text on dark blue, low enough on the screen for the menu, which opens above the pointer.
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 14, 0x0000FFFF, 0x00800000, {7500, 7500, 1800, 600});
     r.Interval = 1000;
     return r;
 }

@@ -1,9 +1,11 @@
 #include "e2e/face_checks.h"
+#include "support/looks.h"
 
 #include "support/twips.h"
 #include "support/windows.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
@@ -11,23 +13,9 @@
 namespace testing_support {
 
 skin::SkinRecord e2eLook() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 14;
+    // Yellow text on dark blue.
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 14, 0x0000FFFF, 0x00800000, twipsPlace(100, 80, 120, 40));
     r.Bold = -1;
-    r.ForeColor = 0x0000FFFF;   // yellow text
-    r.BackColor = 0x00800000;   // on dark blue
-    r.Left = static_cast<int16_t>(platform::pixelsToTwips(100, testing_support::runDpi()));
-    r.Top = static_cast<int16_t>(platform::pixelsToTwips(80, testing_support::runDpi()));
-    r.Width = static_cast<int16_t>(platform::pixelsToTwips(120, testing_support::runDpi()));
-    r.Height = static_cast<int16_t>(platform::pixelsToTwips(40, testing_support::runDpi()));
-    return r;
-}
-
-RECT placeInParent(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(hwnd, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
 
@@ -47,9 +35,10 @@ BOOL CALLBACK findTips(HWND w, LPARAM p) {
 }
 
 // What a tooltip is asked with, and where it answers, in the other process's memory.
+constexpr size_t kTipLength = 1024;
 struct Asking {
     TTTOOLINFOW info;
-    wchar_t text[256];
+    wchar_t text[kTipLength];
 };
 
 }  // namespace
@@ -75,10 +64,13 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
         DWORD_PTR answer = 0;
         Asking back{};
         if (remote && WriteProcessMemory(process, remote, &ask, sizeof(ask), nullptr) &&
-            SendMessageTimeoutW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 2000, &answer) &&
+            SendMessageTimeoutW(tip, TTM_GETTEXTW, kTipLength, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                kWaitBoundMs, &answer) &&
             ReadProcessMemory(process, remote, &back, sizeof(back), nullptr) && back.text[0]) {
-            back.text[255] = L'\0';
+            back.text[kTipLength - 1] = L'\0';
             text = back.text;
+            // A tooltip cannot say how long its text is: one that fills what is read may be cut.
+            if (text.size() == kTipLength - 1) ADD_FAILURE() << "the tooltip is longer than the test reads";
             break;
         }
     }

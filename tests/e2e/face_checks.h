@@ -1,6 +1,7 @@
 #pragma once
 // What the end-to-end tests look at on a running clock face.
 #include "skin/skin_record.h"
+#include "support/windows.h"
 
 #include <windows.h>
 
@@ -12,8 +13,6 @@ namespace testing_support {
 // resolution.
 skin::SkinRecord e2eLook();
 
-// A window's rectangle in its parent's client coordinates.
-RECT placeInParent(HWND hwnd);
 
 struct Colours {
     int background = 0;

@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -57,9 +58,13 @@ bool nameOfNow(const std::wstring& name) {
 }
 
 std::wstring byMessage(HWND face) {
-    wchar_t text[256] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(face, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length);
+    std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(face, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, kAnswerMs, &copied);
+    SendMessageTimeoutW(face, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        kAnswerMs, &copied);
+    text.resize(std::min<size_t>(copied, length));
     return text;
 }
 

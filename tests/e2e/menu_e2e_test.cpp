@@ -7,6 +7,7 @@
 #include "platform/win32/clock.h"
 #include "platform/win32/screen.h"
 #include "support/input.h"
+#include "support/looks.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -25,6 +26,8 @@ using testing_support::kWaitBoundMs;
 using testing_support::movePointer;
 using testing_support::Program;
 using testing_support::pumpUntil;
+using testing_support::screenRect;
+using testing_support::windowClass;
 
 constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
@@ -40,32 +43,12 @@ POINT onScreen(POINT p) {
 
 // A face well inside the screen, showing a picture the test can change.
 skin::SkinRecord look() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 10;
-    r.ForeColor = 0x00FFFFFF;
-    r.BackColor = 0x00000000;
+    skin::SkinRecord r = testing_support::lookOf(L"Arial", 10, 0x00FFFFFF, 0x00000000, {9000, 9000, 1800, 600});
     r.ShowPicture = -1;
-    r.Left = 9000;
-    r.Top = 9000;
-    r.Width = 1800;
-    r.Height = 600;
     return r;
 }
 
-std::wstring classOf(HWND w) {
-    wchar_t name[64] = {};
-    GetClassNameW(w, name, 64);
-    return name;
-}
-
-bool isAboutBox(HWND w) { return classOf(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_STYLE) & WS_DLGFRAME); }
-
-RECT rectOf(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return r;
-}
+bool isAboutBox(HWND w) { return windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_STYLE) & WS_DLGFRAME); }
 
 // How many pixels of a screen rectangle differ from `text` drawn there as the menu draws its
 // date: bold MS Sans Serif on the menu's grey.
@@ -99,7 +82,7 @@ protected:
         program.start();
         face = program.waitForFace(kStartTimeout);
         ASSERT_NE(face, nullptr);
-        const RECT r = rectOf(face);
+        const RECT r = screenRect(face);
         // Right of the time, where only the picture shows, and above the pointer that opens the
         // menu: the face's tooltip shows below it.
         facePoint = POINT{r.right - 4, r.top + 4};
@@ -111,7 +94,7 @@ protected:
     }
     // Moves the pointer off the start-up menu's right edge, and waits until it has unloaded.
     void dismissStartUpMenu() {
-        ASSERT_TRUE(movePointer({rectOf(startUpMenu).right + 1, 5}));
+        ASSERT_TRUE(movePointer({screenRect(startUpMenu).right + 1, 5}));
         ASSERT_TRUE(gone(startUpMenu));
     }
     bool faceShows(COLORREF colour) {
@@ -123,7 +106,7 @@ protected:
         return faceShows(next);
     }
     HWND openMenu() {
-        const RECT r = rectOf(face);
+        const RECT r = screenRect(face);
         pointer = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         if (!clickAt(pointer, face, true)) return nullptr;
         return program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
@@ -131,7 +114,7 @@ protected:
     // Moves the pointer to a point of the menu given in twips, the button there seeing it come,
     // and clicks there.
     bool clickMenuAt(HWND menu, int x, int y) {
-        const RECT r = rectOf(menu);
+        const RECT r = screenRect(menu);
         return clickAt(POINT{r.left + px(x), r.top + py(y)}, menu);
     }
     bool gone(HWND w) { return pumpUntil([&] { return !IsWindow(w); }, kWaitBoundMs); }
@@ -148,7 +131,7 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     dismissStartUpMenu();
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr) << "no menu opened";
-    const RECT r = rectOf(menu);
+    const RECT r = screenRect(menu);
     EXPECT_EQ(r.right, pointer.x) << "its right edge at the pointer";
     EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
     EXPECT_EQ(r.right - r.left, px(2415));
@@ -182,7 +165,7 @@ TEST_F(MenuEndToEnd, MovingUpClosesTheOpenMenu) {
     dismissStartUpMenu();
     HWND menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(movePointer({pointer.x - 20, rectOf(menu).top - 1}));
+    ASSERT_TRUE(movePointer({pointer.x - 20, screenRect(menu).top - 1}));
     EXPECT_TRUE(gone(menu));
     EXPECT_TRUE(clockRuns(kSecondPicture));
 }
@@ -196,7 +179,7 @@ TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSideway
     start(at);
     HWND menu = startUpMenu;
     EXPECT_FALSE(IsWindowVisible(menu));
-    const RECT r = rectOf(menu);
+    const RECT r = screenRect(menu);
     EXPECT_EQ(r.right, at.x) << "placed at the pointer of its loading";
     EXPECT_EQ(r.bottom, at.y - 20);
     ASSERT_TRUE(movePointer({at.x - 10, at.y + 300}));
@@ -228,7 +211,7 @@ class MenuPlace : public MenuEndToEnd, public testing::WithParamInterface<MenuPl
 TEST_P(MenuPlace, ARightClickOpensTheMenuAtThePointerWithTodaysDate) {
     const MenuPlaceCase& c = GetParam();
     start(c.startUp(plannedFace()));
-    const RECT placed = rectOf(face), planned = plannedFace();
+    const RECT placed = screenRect(face), planned = plannedFace();
     ASSERT_TRUE(EqualRect(&placed, &planned));
     if (c.afterApply) {
         const HWND editor = testing_support::openEditor(program, face);
@@ -245,7 +228,7 @@ TEST_P(MenuPlace, ARightClickOpensTheMenuAtThePointerWithTodaysDate) {
     ASSERT_FALSE(IsWindowVisible(hidden));
     // The program held still while the pointer travels to the face, as a quick hand's does: the
     // click comes before the hidden menu's next look at the pointer.
-    pointer = c.click(rectOf(face));
+    pointer = c.click(screenRect(face));
     program.suspend();
     const bool clicked = clickAt(pointer, face, true);
     program.resume();
@@ -253,7 +236,7 @@ TEST_P(MenuPlace, ARightClickOpensTheMenuAtThePointerWithTodaysDate) {
     const HWND menu = program.waitForWindow([](HWND w) { return isMenu(w) && IsWindowVisible(w); }, kWaitBoundMs);
     ASSERT_NE(menu, nullptr) << "no menu opened";
     EXPECT_EQ(menu, hidden) << "the hidden menu is the one that opens";
-    const RECT r = rectOf(menu);
+    const RECT r = screenRect(menu);
     EXPECT_EQ(r.right, pointer.x) << "its right edge at the pointer";
     EXPECT_EQ(r.bottom, pointer.y - 20) << "its bottom 20 pixels above it";
     EXPECT_EQ(r.right - r.left, px(2415));
@@ -285,7 +268,7 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     HWND about = program.waitForWindow([](HWND w) { return isAboutBox(w) && IsWindowVisible(w); }, kWaitBoundMs);
     ASSERT_NE(about, nullptr) << "no About box";
     EXPECT_TRUE(gone(menu)) << "the menu unloads";
-    const RECT box = rectOf(about);
+    const RECT box = screenRect(about);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     EXPECT_NEAR((box.left + box.right) / 2, (work.left + work.right) / 2, 1);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
+
 namespace testing_support {
 namespace {
 constexpr int kSnapshotAttempts = 100;
@@ -22,9 +24,19 @@ void Process::start(std::wstring commandLine) {
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     // Started from another folder: a program must find its files beside itself.
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               platform::appFolder().c_str(), &si, &info_))
-        << "cannot start " << commandLine << ", error " << GetLastError();
+    const auto create = [&] {
+        return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              platform::appFolder().c_str(), &si, &info_) != FALSE;
+    };
+    bool started = create();
+    // Wine, loaded, now and then fails a start of its own (ERROR_INTERNAL_ERROR) before the program
+    // runs at all: tried once more, and said. A failure of the program itself comes later.
+    if (!started && GetLastError() == ERROR_INTERNAL_ERROR) {
+        std::printf("note: starting %ls failed with error %lu; starting it once more\n", commandLine.c_str(),
+                    static_cast<unsigned long>(ERROR_INTERNAL_ERROR));
+        started = create();
+    }
+    ASSERT_TRUE(started) << "cannot start " << commandLine << ", error " << GetLastError();
     // Until it first waits for input: its start-up has run (a taskbar has announced itself).
     const DWORD idle = WaitForInputIdle(info_.hProcess, kWaitBoundMs);
     EXPECT_TRUE(idle == 0 || !running()) << "started, " << commandLine << " never came to wait for input";

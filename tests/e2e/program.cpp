@@ -103,9 +103,7 @@ HWND Program::waitForWindow(const std::function<bool(HWND)>& which, unsigned mil
 HWND Program::waitForMessageBox(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows()) {
-            wchar_t title[64] = {};
-            GetWindowTextW(w, title, 64);
-            if (windowClass(w) == L"#32770" && std::wstring(title) == L"Vesmira" && IsWindowVisible(w)) return w;
+            if (windowClass(w) == L"#32770" && windowText(w) == L"Vesmira" && IsWindowVisible(w)) return w;
         }
         return nullptr;
     }, milliseconds);
@@ -114,19 +112,13 @@ HWND Program::waitForMessageBox(unsigned milliseconds) const {
 HWND Program::waitForWindow(const std::wstring& title, unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows()) {
-            wchar_t text[64] = {};
-            GetWindowTextW(w, text, 64);
-            if (text == title && IsWindowVisible(w) && !GetParent(w)) return w;
+            if (windowText(w) == title && IsWindowVisible(w) && !GetParent(w)) return w;
         }
         return nullptr;
     }, milliseconds);
 }
 
-std::wstring messageBoxText(HWND box) {
-    wchar_t text[1024] = {};
-    GetDlgItemTextW(box, kMessageTextId, text, 1024);
-    return text;
-}
+std::wstring messageBoxText(HWND box) { return windowText(GetDlgItem(box, kMessageTextId)); }
 
 void pressOk(HWND box) { PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK))); }
 

@@ -29,8 +29,9 @@ void CALLBACK readTypesThenCancel(HWND, UINT, UINT_PTR id, DWORD) {
     if (n <= 0 && GetTickCount() - pendingSince < testing_support::kWaitBoundMs) return;
     KillTimer(nullptr, id);
     for (int i = 0; i < n; ++i) {
-        wchar_t text[256] = {};
-        SendMessageW(types, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        std::wstring text(static_cast<size_t>(SendMessageW(types, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+        text.resize(static_cast<size_t>(
+            SendMessageW(types, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()))));
         filters.push_back(text);
     }
     testing_support::cancelDialog(pending);

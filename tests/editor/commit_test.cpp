@@ -60,7 +60,7 @@ TEST_F(Commit, OkWritesTheEditedFieldsKeepsTheRestAndRebuildsTheFace) {
     EXPECT_NE(core::frmMain().hwnd(), oldFace) << "a fresh clock face";
     EXPECT_TRUE(core::frmMain().visible());
     // What the commit's showing of the new face left queued (activations among them) runs first.
-    testing_support::pumpUntil(nullptr, 300);
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "OK starts the clock again";
     EXPECT_FALSE(core::frmMain().Picture1->font().bold) << "the face has the new look";
     EXPECT_TRUE(core::frmMain().Picture1->font().italic);
@@ -77,13 +77,13 @@ TEST_F(Commit, ApplyTwiceWritesTheSameRecordTwiceAndTheRebuiltClockRuns) {
     const std::vector<uint8_t> first = stored();
     const HWND firstFace = core::frmMain().hwnd();
     EXPECT_TRUE(e.visible()) << "Apply leaves the editor open";
-    testing_support::pumpUntil(nullptr, 300);
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_TRUE(core::frmMain().tmrTime->enabled()) << "the rebuilt clock runs, whatever the activations did";
     SendMessageW(e.Command5->hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(stored(), first);
     EXPECT_EQ(skin::decodeSkin(first, CP_ACP).FontSize, 11);
     EXPECT_NE(core::frmMain().hwnd(), firstFace) << "rebuilt twice";
-    testing_support::pumpUntil(nullptr, 300);
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_TRUE(core::frmMain().tmrTime->enabled());
 }
 

@@ -4,6 +4,7 @@
 #include "editor/frm_edit.h"
 #include "platform/runtime/app.h"
 #include "skin/skins.h"
+#include "support/looks.h"
 #include "support/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,11 @@
 namespace testing_support {
 
 inline skin::SkinRecord editorLook() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Courier New");
-    r.FontSize = 12;
-    r.ForeColor = 0x0000FFFF;
+    skin::SkinRecord r = testing_support::lookOf(L"Courier New", 12, 0x0000FFFF, 0x00800000, {30, 45, 1500, 450});
     r.Bold = -1;
-    r.Italic = 0;
     r.Underline = -1;
-    r.BackColor = 0x00800000;
     r.Inset = -1;
-    r.ShowPicture = 0;
-    r.Left = 30;
-    r.Top = 45;
     r.Border = -1;
-    r.Width = 1500;
-    r.Height = 450;
     r.Interval = 1000;
     return r;
 }

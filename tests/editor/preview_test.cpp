@@ -2,6 +2,8 @@
 #include "editor_fixture.h"
 #include "support/windows.h"
 
+#include <functional>
+
 namespace {
 
 using testing_support::EditorTest;
@@ -34,12 +36,24 @@ TEST_F(EditorTest, ThePreviewShowsTheTimeInTheLookOfTheControls) {
 TEST_F(EditorTest, ThePreviewKeepsItsDrawingWhenTheWindowSystemRepaintsIt) {
     editor::FrmEdit& e = loadEditor();
     e.show();
-    testing_support::pumpUntil(nullptr, 200);
-    EXPECT_GT(testing_support::screenPixelsOf(e.pcex->hwnd(), RGB(0xFF, 0xFF, 0)), 20)
+    const HWND preview = e.pcex->hwnd();
+    const auto shows = [](const std::function<bool()>& what) {
+        return testing_support::pumpUntil(what, testing_support::kWaitBoundMs);
+    };
+    ASSERT_TRUE(shows([&] { return testing_support::screenShows(preview); }));
+    EXPECT_GT(testing_support::screenPixelsOf(preview, RGB(0xFF, 0xFF, 0)), 20)
         << "drawn while hidden, shown on its first appearance";
-    RedrawWindow(e.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_GT(testing_support::screenPixelsOf(e.pcex->hwnd(), RGB(0xFF, 0xFF, 0)), 20) << "and after a repaint";
+    const RECT r = testing_support::screenRect(preview);
+    const auto before = testing_support::screenPixels(r);
+    for (const bool inside : {false, true}) {
+        {
+            testing_support::Cover cover(r, inside ? GetParent(preview) : nullptr);
+            ASSERT_TRUE(shows([&] { return testing_support::screenPixelsOf(preview, RGB(0xFF, 0xFF, 0)) == 0; }))
+                << "covered, inside " << inside;
+        }
+        EXPECT_TRUE(shows([&] { return testing_support::screenPixels(r) == before; }))
+            << "and after a repaint, inside " << inside;
+    }
 }
 
 TEST_F(EditorTest, WhatRedrawsThePreviewAndWhatDoesNot) {

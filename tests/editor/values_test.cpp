@@ -1,5 +1,6 @@
 // The editor's conversions between stored settings and control values, as tables.
 #include "editor/values.h"
+#include "support/looks.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +73,7 @@ EditorValues filled() {
 }
 
 skin::SkinRecord stored() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Tahoma");
-    r.FontSize = 9;
-    r.Top = 1;
-    r.Left = 2;
-    r.Height = 3;
-    r.Width = 4;
+    skin::SkinRecord r = testing_support::lookOf(L"Tahoma", 9, 0, 0, {2, 1, 4, 3});
     r.Interval = 1000;
     return r;
 }

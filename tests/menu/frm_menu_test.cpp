@@ -1,6 +1,7 @@
 #include "menu/about_text.h"
 #include "menu_fixture.h"
 #include "platform/win32/clock.h"
+#include "support/user_formats.h"
 #include "support/windows.h"
 #include "support/twips.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using testing_support::MenuTest;
 
-RECT windowRect(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
 TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
     // The middle of the screen, and corners where the menu would run off it: it opens where the
     // screen has room, below the pointer or to its right.
@@ -25,17 +20,19 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
         POINT pointer;
         bool below, right;
     };
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
+    platform::setNowForTest(testing_support::at(10, 0, 0, 21));
     for (const Case& c : {Case{{1000, 700}, false, false}, Case{{100, 100}, true, true}, Case{{5, 1000}, false, true}}) {
         const POINT pointer = c.pointer;
         SCOPED_TRACE(std::to_string(pointer.x) + "," + std::to_string(pointer.y));
         auto& m = menuAt(pointer);
-        const RECT r = windowRect(m.hwnd());
+        const RECT r = testing_support::screenRect(m.hwnd());
         EXPECT_EQ(c.right ? r.left : r.right, pointer.x);
         EXPECT_EQ(c.below ? r.top : r.bottom, c.below ? pointer.y + 20 : pointer.y - 20);
         EXPECT_EQ(r.right - r.left, px(2415)) << "the whole window is the client area";
         EXPECT_EQ(r.bottom - r.top, py(3495));
         EXPECT_FALSE(m.visible()) << "loading alone shows nothing";
-        EXPECT_EQ(m.lblDate->text(), platform::dateText());
+        EXPECT_EQ(m.lblDate->text(), L"21.12.2004") << "the day's short date";
         menu::frmMenu.unload();
         platform::runIdleWork();
     }
@@ -44,7 +41,7 @@ TEST_F(MenuTest, LoadingPlacesTheMenuAbovePointerAndFillsTheDate) {
 TEST_F(MenuTest, APointerAtThousandSevenHundredGivesTheKnownRectangle) {
     if (platform::twipsPerPixel(testing_support::runDpi()) != 15.0f)
         GTEST_SKIP() << "the numbers are those of a 96-dpi screen";
-    const RECT r = windowRect(menuAt({1000, 700}).hwnd());
+    const RECT r = testing_support::screenRect(menuAt({1000, 700}).hwnd());
     EXPECT_EQ(r.left, 839);
     EXPECT_EQ(r.top, 447);
     EXPECT_EQ(r.right, 1000);
@@ -145,7 +142,7 @@ TEST_F(MenuTest, AtAnotherResolutionTheMenuIsLaidOutAgainAtItsCorner) {
         SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
         testing_support::sendDpiChanged(m.hwnd(), dpi);
         expectPlaces(m, dpi);
-        const RECT r = windowRect(m.hwnd());
+        const RECT r = testing_support::screenRect(m.hwnd());
         EXPECT_EQ(r.right, 1000) << "its right edge at the pointer";
         EXPECT_EQ(r.bottom, 680) << "its bottom 20 pixels above it";
         EXPECT_TRUE(menu::frmMenu.loaded()) << "the pointer is where the menu opened: it stays";
@@ -177,7 +174,7 @@ TEST_F(MenuTest, ButtonsComeFromTheStoredPropertiesAndTextsUseTheCyrillicFont) {
 TEST_F(MenuTest, TheMenuLooksAsDesignedOnScreen) {
     auto& m = menuAt({1000, 700});
     m.show();
-    const RECT r = windowRect(m.hwnd());
+    const RECT r = testing_support::screenRect(m.hwnd());
     struct Probe {
         int x, y;  // twips inside the menu
         COLORREF colour;
@@ -215,7 +212,7 @@ TEST_F(MenuTest, ThePointerTestUnloadsOnlyWhenThePointerLeftSidewaysOrUp) {
         SCOPED_TRACE(c.why);
         auto& m = menuAt({1000, 700});
         core::frmMain().tmrTime->setEnabled(false);
-        const RECT r = windowRect(m.hwnd());
+        const RECT r = testing_support::screenRect(m.hwnd());
         const POINT p{(c.fromRight ? r.right : r.left) + c.dx, (c.fromTop ? r.top : r.bottom) + c.dy};
         platform::win::setCursorPosForTest(p);
         m.tmr_Timer();
@@ -245,7 +242,7 @@ TEST_F(MenuTest, AMenuBelowThePointerUnloadsOnlySidewaysOrDownwards) {
         SCOPED_TRACE(c.why);
         auto& m = menuAt({1000, 15});
         core::frmMain().tmrTime->setEnabled(false);
-        const RECT r = windowRect(m.hwnd());
+        const RECT r = testing_support::screenRect(m.hwnd());
         ASSERT_EQ(r.top, 35) << "20 pixels below the pointer";
         ASSERT_EQ(r.right, 1000);
         platform::win::setCursorPosForTest(c.pointer);
@@ -274,13 +271,13 @@ TEST_F(MenuTest, TheDateTickShowsTheNewDateAfterMidnight) {
     auto& m = menuAt({1000, 700});
     SYSTEMTIME before{2004, 12, 2, 21, 23, 59, 59, 0};
     SYSTEMTIME after{2004, 12, 3, 22, 0, 0, 15, 0};
+    testing_support::UserFormats formats(L"H:mm:ss", L"dd.MM.yyyy", L"'long' d.MM.yyyy");
     platform::setNowForTest(before);
     m.tmrDate_Timer();
-    EXPECT_EQ(m.lblDate->text(), platform::shortDateText(before));
+    EXPECT_EQ(m.lblDate->text(), L"21.12.2004");
     platform::setNowForTest(after);
     m.tmrDate_Timer();
-    EXPECT_EQ(m.lblDate->text(), platform::shortDateText(after));
-    EXPECT_NE(m.lblDate->text(), platform::shortDateText(before));
+    EXPECT_EQ(m.lblDate->text(), L"22.12.2004");
 }
 
 TEST_F(MenuTest, OptionsStopsTheClockShowsTheEditorAndUnloads) {
@@ -313,7 +310,7 @@ TEST_F(MenuTest, ARightClickOnTheFaceShowsTheMenuAtThePointerAndStopsTheClock) {
     SendMessageW(face.Picture1->hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
     ASSERT_TRUE(menu::frmMenu.loaded());
     EXPECT_TRUE(menu::frmMenu().visible());
-    const RECT r = windowRect(menu::frmMenu().hwnd());
+    const RECT r = testing_support::screenRect(menu::frmMenu().hwnd());
     EXPECT_EQ(r.right, 900);
     EXPECT_EQ(r.bottom, 580);
     EXPECT_FALSE(face.tmrTime->enabled());
@@ -346,7 +343,7 @@ TEST_F(MenuTest, ARightClickShowsAMenuLoadedEarlierAtThePointerWithTodaysDate) {
         platform::win::setCursorPosForTest(c.clickedAt);
         SendMessageW(face.Picture1->hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
         EXPECT_TRUE(m.visible());
-        const RECT r = windowRect(m.hwnd());
+        const RECT r = testing_support::screenRect(m.hwnd());
         EXPECT_EQ(r.right, c.clickedAt.x);
         if (c.below) {
             EXPECT_EQ(r.top, c.clickedAt.y + 20);

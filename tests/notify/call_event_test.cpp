@@ -83,9 +83,14 @@ TEST_F(CallEvent, RaisesNothingWhenYIsNotZero) {
     EXPECT_TRUE(raised.empty()) << raised.size() << " events raised";
 }
 
-TEST(CallEventWithoutHandler, DoesNothing) {
+TEST(CallEventWithoutHandler, DoesNothingAndKeepsNothingForALaterHandler) {
     notify::tray icon;
-    EXPECT_NO_THROW(icon.CallEvent(float(WM_LBUTTONDOWN * platform::twipsPerPixel(testing_support::runDpi())), 0));
+    const float down = float(WM_LBUTTONDOWN * platform::twipsPerPixel(testing_support::runDpi()));
+    icon.CallEvent(down, 0);
+    std::vector<int16_t> raised;
+    icon.OnIcon = [&](int16_t& code) { raised.push_back(code); };
+    icon.CallEvent(float(WM_RBUTTONUP * platform::twipsPerPixel(testing_support::runDpi())), 0);
+    EXPECT_EQ(raised, std::vector<int16_t>{WM_RBUTTONUP - kMouseMove}) << "only the event raised with a handler";
 }
 
 }  // namespace

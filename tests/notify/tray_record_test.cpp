@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -169,10 +170,20 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallBeforeAdd,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(TrayRecord, TipIsInTheSystemsAnsiCodePage) {
+    // "Часы" in the code pages of Russian and Western settings.
+    struct Page {
+        UINT codePage;
+        const char* tip;
+    };
+    const Page pages[] = {{1251, "\xD7\xE0\xF1\xFB"}, {1252, "????"}};
+    const auto page = std::find_if(std::begin(pages), std::end(pages), [](const Page& p) { return p.codePage == GetACP(); });
+    if (page == std::end(pages)) GTEST_SKIP() << "no answer written out for code page " << GetACP();
     icon.ToolTipText = L"Часы";
     icon.Add();
-    const auto expected = notify::tipField(L"Часы", GetACP());
-    EXPECT_EQ(fieldsOf(icon).szTip, std::string(expected.begin(), expected.end()));
+    // Ended by a null, the rest of the field blank.
+    std::string expected = std::string(page->tip) + '\0';
+    expected.resize(64, ' ');
+    EXPECT_EQ(fieldsOf(icon).szTip, expected);
 }
 
 struct TipLength {

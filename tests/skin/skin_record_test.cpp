@@ -1,4 +1,5 @@
 #include "skin/skin_record.h"
+#include "support/looks.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,21 +11,11 @@ using skin::SkinRecord;
 constexpr unsigned kCyrillic = 1251;
 
 SkinRecord sample() {
-    SkinRecord r;
-    r.FontName = skin::fitFontName(L"Tahoma");
-    r.FontSize = 10;
-    r.ForeColor = 0x000000FF;
+    SkinRecord r = testing_support::lookOf(L"Tahoma", 10, 0x000000FF, 0x80000005, {-15, 300, 1200, -32768});
     r.Underline = -1;
     r.Bold = 1;
-    r.Italic = 0;
-    r.BackColor = 0x80000005;
     r.Inset = -1;
-    r.ShowPicture = 0;
-    r.Left = -15;
-    r.Top = 300;
     r.Border = -1;
-    r.Width = 1200;
-    r.Height = -32768;
     r.Interval = 32767;
     return r;
 }

@@ -1,4 +1,5 @@
 #include "skin/skins.h"
+#include "support/looks.h"
 
 #include "core/frm_main.h"
 #include "platform/win32/errors.h"
@@ -14,16 +15,7 @@ using testing_support::DataFolder;
 using testing_support::readFileBytes;
 using testing_support::writeFileBytes;
 
-skin::SkinRecord plainLook() {
-    skin::SkinRecord r;
-    r.FontName = skin::fitFontName(L"Arial");
-    r.FontSize = 10;
-    r.ForeColor = 0x00FFFFFF;
-    r.BackColor = 0x00000000;
-    r.Width = 900;
-    r.Height = 300;
-    return r;
-}
+skin::SkinRecord plainLook() { return testing_support::lookOf(L"Arial", 10, 0x00FFFFFF, 0x00000000, {0, 0, 900, 300}); }
 
 class SkinFile : public testing::Test {
 protected:

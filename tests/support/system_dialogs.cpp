@@ -1,5 +1,7 @@
 #include "support/system_dialogs.h"
 
+#include "support/windows.h"
+
 #include <commdlg.h>
 #include <dlgs.h>
 
@@ -16,9 +18,7 @@ constexpr int kBlueField = 708;
 AnswerDialogs* current = nullptr;
 
 bool isSystemDialog(HWND w) {
-    wchar_t cls[16] = {};
-    GetClassNameW(w, cls, 16);
-    return std::wstring(cls) == L"#32770";
+    return windowClass(w) == L"#32770";
 }
 
 struct Search {

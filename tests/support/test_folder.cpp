@@ -64,10 +64,11 @@ void removeTree(const std::wstring& path) {
 }
 
 TempFolder::TempFolder() {
-    wchar_t base[MAX_PATH];
-    GetTempPathW(MAX_PATH, base);
+    // Asked with no room, the call tells the room it needs, its end included.
+    std::wstring base(GetTempPathW(0, nullptr), L'\0');
+    base.resize(GetTempPathW(static_cast<DWORD>(base.size()), base.data()));
     static unsigned counter = 0;
-    path_ = std::wstring(base) + L"vesmira-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    path_ = base + L"vesmira-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
             std::to_wstring(GetTickCount()) + L"-" + std::to_wstring(++counter);
     CreateDirectoryW(path_.c_str(), nullptr);
 }

@@ -73,7 +73,7 @@ std::vector<std::string> layoutOf(HWND form) {
         if (w != form) MapWindowPoints(HWND_DESKTOP, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
         RECT client{};
         GetClientRect(w, &client);
-        char cls[64] = {};
+        char cls[257] = {};
         GetClassNameA(w, cls, sizeof(cls));
         lines.push_back(std::string(cls) + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
                         std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + ", client " +

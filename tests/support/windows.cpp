@@ -197,14 +197,16 @@ int screenPixelsOf(HWND w, COLORREF colour) {
 }
 
 std::wstring windowClass(HWND w) {
-    wchar_t name[64] = {};
-    GetClassNameW(w, name, 64);
-    return name;
+    // A class name has at most 256 characters.
+    wchar_t name[257] = {};
+    const int n = GetClassNameW(w, name, 257);
+    return std::wstring(name, static_cast<size_t>(std::max(n, 0)));
 }
 
 std::wstring windowText(HWND w) {
-    wchar_t text[256] = {};
-    GetWindowTextW(w, text, 256);
+    // The length may be more than the text (a multibyte count), never less.
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -219,6 +221,19 @@ platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clie
     d.clientHeight = clientHeight;
     return d;
 }
+
+Cover::Cover(const RECT& screenPlace, HWND parent) {
+    registerClass(L"VesmiraTestCover", RGB(0xFF, 0xFF, 0xFF));
+    RECT r = screenPlace;
+    if (parent) MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    hwnd = CreateWindowExW(parent ? 0 : WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"VesmiraTestCover", L"",
+                           (parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UpdateWindow(hwnd);
+}
+
+Cover::~Cover() { DestroyWindow(hwnd); }
 
 COLORREF screenPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
@@ -262,6 +277,12 @@ RECT screenRect(HWND w) {
     return r;
 }
 
+RECT placeInParent(HWND w) {
+    RECT r = screenRect(w);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(w, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 bool above(HWND upper, HWND lower) {
     for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
         if (w == upper) return true;
@@ -295,6 +316,10 @@ bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds) {
         if (elapsed >= milliseconds) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(milliseconds - elapsed, 10), QS_ALLINPUT);
     }
+}
+
+bool drained() {
+    return pumpUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }, kWaitBoundMs);
 }
 
 }  // namespace testing_support

@@ -52,6 +52,17 @@ private:
 // A borderless form outside the taskbar at a place of the screen, twips.
 platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
 
+// A white window over a rectangle of the screen while it lives: on top of the screen, or on top
+// inside `parent` (uncovered, the system then surely asks what was under it to paint).
+class Cover {
+public:
+    explicit Cover(const RECT& screenPlace, HWND parent = nullptr);
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+    HWND hwnd = nullptr;
+};
+
 COLORREF screenPixel(int x, int y);
 // The pixels of a screen rectangle, row by row, taken in one copy.
 std::vector<COLORREF> screenPixels(const RECT& r);
@@ -71,6 +82,8 @@ std::wstring windowText(HWND w);
 // soon as what it waits for holds.
 // A window's rectangle on the screen.
 RECT screenRect(HWND w);
+// A window's rectangle in its parent's client coordinates.
+RECT placeInParent(HWND w);
 // `upper` lies above `lower` in the z-order.
 bool above(HWND upper, HWND lower);
 bool topmost(HWND w);
@@ -79,5 +92,8 @@ constexpr unsigned kWaitBoundMs = 15000;
 
 // Pumps this thread's messages until `done` or the time runs out.
 bool pumpUntil(const std::function<bool()>& done, unsigned milliseconds);
+// Pumps until what was sent or posted to this thread so far, and the loop's work it queued, has
+// been handled: nothing is left in its queue.
+bool drained();
 
 }  // namespace testing_support

@@ -7,10 +7,20 @@ std::optional<SYSTEMTIME>& fixedNow() {
     return time;
 }
 
+// Asked with no room, a formatting call tells the room it needs, its end included: a user's format
+// may be of any length.
+template <typename Format>
+std::wstring formatted(Format format) {
+    const int room = format(nullptr, 0);
+    if (room <= 0) return {};
+    std::wstring text(static_cast<size_t>(room), L'\0');
+    const int n = format(text.data(), room);
+    text.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);
+    return text;
+}
+
 std::wstring formattedDate(const SYSTEMTIME& time, LCID locale, DWORD format) {
-    wchar_t buffer[128];
-    const int n = GetDateFormatW(locale, format, &time, nullptr, buffer, 128);
-    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+    return formatted([&](wchar_t* out, int room) { return GetDateFormatW(locale, format, &time, nullptr, out, room); });
 }
 }  // namespace
 
@@ -24,9 +34,7 @@ SYSTEMTIME localNow() {
 void setNowForTest(std::optional<SYSTEMTIME> time) { fixedNow() = time; }
 
 std::wstring longTimeText(const SYSTEMTIME& time, LCID locale) {
-    wchar_t buffer[128];
-    const int n = GetTimeFormatW(locale, 0, &time, nullptr, buffer, 128);
-    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+    return formatted([&](wchar_t* out, int room) { return GetTimeFormatW(locale, 0, &time, nullptr, out, room); });
 }
 
 std::wstring shortDateText(const SYSTEMTIME& time, LCID locale) { return formattedDate(time, locale, DATE_SHORTDATE); }

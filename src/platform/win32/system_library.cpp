@@ -6,10 +6,12 @@ namespace platform {
 namespace {
 // The library's full path in the system's folder, or empty when the folder cannot be told.
 std::wstring inSystemFolder(const wchar_t* name) {
-    wchar_t folder[MAX_PATH];
-    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return {};
-    return std::wstring(folder, n) + L"\\" + name;
+    // Asked with no room, the call tells the room it needs, its end included.
+    std::wstring folder(GetSystemDirectoryW(nullptr, 0), L'\0');
+    const UINT n = folder.empty() ? 0 : GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+    if (n == 0 || n >= folder.size()) return {};
+    folder.resize(n);
+    return folder + L"\\" + name;
 }
 }  // namespace
 

@@ -119,7 +119,7 @@ TEST_P(KeptDrawing, HoldsAndShowsWhatTheStepsDrawnAtOnceGive) {
     GetWindowRect(box.hwnd(), &r);
     // Every paint the showing brought is over before the steps.
     ASSERT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenPixels(r) == expected.pixels(); }, testing_support::kWaitBoundMs));
-    testing_support::pumpUntil(nullptr, 50);
+    ASSERT_TRUE(testing_support::drained());
 
     script.steps(box);
     script.reference(expected);

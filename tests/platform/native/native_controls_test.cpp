@@ -223,9 +223,7 @@ TEST_F(NativeControls, KeyboardMovesAmongTheControlsAndActsOnThem) {
 TEST_F(NativeControls, CaptionsAndFontsReachTheWindows) {
     EXPECT_EQ(form->label->caption(), L"Высота -");
     form->label->setCaption(L"Высота");
-    wchar_t seen[64] = {};
-    GetWindowTextW(form->label->hwnd(), seen, 64);
-    EXPECT_STREQ(seen, L"Высота") << "what screen readers read";
+    EXPECT_EQ(testing_support::windowText(form->label->hwnd()), L"Высота") << "what screen readers read";
     EXPECT_EQ(form->text->text(), L"10:00:43");
     EXPECT_TRUE(GetWindowLongW(form->text->hwnd(), GWL_STYLE) & ES_MULTILINE);
 

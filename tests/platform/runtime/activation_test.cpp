@@ -45,7 +45,7 @@ TEST(Activation, AFormThatTakesNoActivationIsShownAndClickedWithoutIt) {
     showActive(editor);
     Probe face(300, false);
     face.show();
-    pumpUntil(nullptr, 100);
+    ASSERT_TRUE(testing_support::drained()) << "what the showing brought has been handled";
     EXPECT_TRUE(face.visible());
     EXPECT_EQ(GetActiveWindow(), editor.hwnd()) << "shown, it leaves the activation where it was";
     RECT r{};
@@ -65,7 +65,7 @@ TEST(Activation, ActivateRunsAfterTheHandlerOnlyForAFormThatHasNewlyBecomeTheAct
         int firstActivations;
         int secondActivations;
     };
-    const auto pump = [] { pumpUntil(nullptr, 100); };
+    const auto pump = [] { ASSERT_TRUE(testing_support::drained()); };
     const Case cases[] = {
         {"another form shown and hidden again", [](Probe&, Probe& b, Probe&) { b.show(); b.hide(); }, 0, 0},
         {"another form shown, then the first made active again",

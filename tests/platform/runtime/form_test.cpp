@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,38 +123,91 @@ TEST_F(Forms, HideKeepsEverythingAndUnloadStartsAfresh) {
     EXPECT_EQ(events.front(), "load, visible=no");
 }
 
+// Another form of the program, to be active between the sample's activations.
+class OtherForm : public platform::Form {
+public:
+    OtherForm() : Form(testing_support::borderlessHost(0, 0, 600, 600)) {}
+
+protected:
+    void onActivate() override { events.push_back("other activate"); }
+};
+platform::FormInstance<OtherForm> otherForm;
+
+// Makes `form` the active window, again while the window system's late news of an earlier
+// activation takes it away, until `done`.
+bool activeUntil(platform::Form& form, const std::function<bool()>& done) {
+    return testing_support::pumpUntil([&] {
+        if (GetActiveWindow() != form.hwnd()) SetActiveWindow(form.hwnd());
+        return done();
+    }, testing_support::kWaitBoundMs);
+}
+
 TEST_F(Forms, ActivateRunsEachTimeTheFormBecomesActive) {
     SampleForm& form = sample();
+    const auto seen = [](const char* event) { return std::count(events.begin(), events.end(), event); };
+    OtherForm& other = otherForm();
+    other.show();
     form.show();
-    SetActiveWindow(form.hwnd());
-    testing_support::pumpUntil(nullptr, 50);
-    const auto count = std::count(events.begin(), events.end(), "activate");
-    EXPECT_GE(count, 1);
+    for (int time = 1; time <= 3; ++time) {
+        EXPECT_TRUE(activeUntil(form, [&] { return seen("activate") >= time; })) << "activation " << time;
+        // The other form's own activation between, so that the next one is the sample's again.
+        ASSERT_TRUE(activeUntil(other, [&] { return seen("other activate") >= time; }));
+    }
+    // Once each time it became active, no more: never twice without the other's between.
+    std::vector<std::string> activations;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(activations),
+                 [](const std::string& e) { return e == "activate" || e == "other activate"; });
+    EXPECT_EQ(std::adjacent_find(activations.begin(), activations.end()), activations.end())
+        << testing::PrintToString(activations);
+    otherForm.unload();
+}
+
+// Pumps until a witness timer of the same form and period has ticked `periods` times: the form's
+// own timer, were it running, would have ticked meanwhile.
+bool periodsPass(SampleForm& form, int periods) {
+    platform::Timer witness(form, platform::TimerDesign{form.timer->interval() ? form.timer->interval() : 20, true});
+    int seen = 0;
+    witness.onTick = [&] { ++seen; };
+    return testing_support::pumpUntil([&] { return seen >= periods; }, testing_support::kWaitBoundMs);
 }
 
 TEST_F(Forms, TimerTicksOnlyThroughTheLoopWhileEnabled) {
     SampleForm& form = sample();
-    testing_support::pumpUntil(nullptr, 100);
+    ASSERT_TRUE(periodsPass(form, 3));
     EXPECT_EQ(form.ticks, 0) << "a disabled timer does not tick";
     form.timer->setEnabled(true);
     EXPECT_EQ(form.ticks, 0) << "enabling alone runs nothing";
     EXPECT_TRUE(testing_support::pumpUntil([&] { return form.ticks >= 3; }, testing_support::kWaitBoundMs));
     form.timer->setEnabled(false);
     const int ticks = form.ticks;
-    testing_support::pumpUntil(nullptr, 100);
-    EXPECT_EQ(form.ticks, ticks);
+    ASSERT_TRUE(periodsPass(form, 3));
+    EXPECT_EQ(form.ticks, ticks) << "disabled, it stops";
     form.timer->setEnabled(true);
     form.timer->setInterval(0);
-    testing_support::pumpUntil(nullptr, 100);
+    ASSERT_TRUE(periodsPass(form, 3));
     EXPECT_EQ(form.ticks, ticks) << "interval 0 gives no ticks";
 }
 
+int threadPeriods = 0;
+void CALLBACK countPeriod(HWND, UINT, UINT_PTR, DWORD) { ++threadPeriods; }
+
 TEST_F(Forms, UnloadFromItsOwnTimerIsSafe) {
     SampleForm& form = sample();
-    form.timer->onTick = [] { sample.unload(); };
+    int ticks = 0;
+    form.timer->onTick = [&] {
+        ++ticks;
+        sample.unload();
+    };
     form.timer->setEnabled(true);
     EXPECT_TRUE(testing_support::pumpUntil([] { return !sample.loaded(); }, testing_support::kWaitBoundMs));
-    testing_support::pumpUntil(nullptr, 60);
+    // Three of the timer's periods on a timer of the thread's own: the unloaded form's timer
+    // would have ticked again by then, into a form that is gone.
+    threadPeriods = 0;
+    const UINT_PTR witness = SetTimer(nullptr, 0, form.timer->interval(), countPeriod);
+    ASSERT_TRUE(testing_support::pumpUntil([] { return threadPeriods >= 3; }, testing_support::kWaitBoundMs));
+    KillTimer(nullptr, witness);
+    EXPECT_EQ(ticks, 1) << "no tick after the unload";
+    EXPECT_FALSE(sample.loaded()) << "and nothing loads the form again";
 }
 
 }  // namespace

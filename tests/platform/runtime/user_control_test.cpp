@@ -134,15 +134,23 @@ TEST_F(UserControls, TheHostGivesNameFontAndHearsOfChanges) {
 }
 
 TEST_F(UserControls, ItsTimersTickThroughItsOwnWindow) {
-    // Ten periods of the 10 ms timer: time for ticks that should not come.
-    constexpr unsigned kTenPeriodsMs = 100;
     control.create(host.hwnd(), twipsPlace(0, 0, 40, 20), site());
-    EXPECT_FALSE(testing_support::pumpUntil([&] { return control.ticks > 0; }, kTenPeriodsMs)) << "disabled";
+    // Ten periods of a witness of the same period on the same window: time for ticks that should
+    // not come.
+    const auto tenPeriodsPass = [&] {
+        platform::Timer witness(control, platform::TimerDesign{control.timer->interval(), true});
+        int seen = 0;
+        witness.onTick = [&] { ++seen; };
+        return testing_support::pumpUntil([&] { return seen >= 10; }, testing_support::kWaitBoundMs);
+    };
+    ASSERT_TRUE(tenPeriodsPass());
+    EXPECT_EQ(control.ticks, 0) << "disabled";
     control.timer->setEnabled(true);
     EXPECT_TRUE(testing_support::pumpUntil([&] { return control.ticks >= 2; }, testing_support::kWaitBoundMs));
     control.timer->setEnabled(false);
     const int ticks = control.ticks;
-    EXPECT_FALSE(testing_support::pumpUntil([&] { return control.ticks > ticks; }, kTenPeriodsMs)) << "stopped";
+    ASSERT_TRUE(tenPeriodsPass());
+    EXPECT_EQ(control.ticks, ticks) << "stopped";
 }
 
 }  // namespace

@@ -38,12 +38,15 @@ TEST(SystemLibrary, ComesFromTheSystemFolderNeverFromBesideTheProgram) {
     HMODULE from = nullptr;
     ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                                    reinterpret_cast<LPCWSTR>(find), &from));
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(from, path, MAX_PATH);
-    wchar_t folder[MAX_PATH] = {};
-    GetSystemDirectoryW(folder, MAX_PATH);
-    EXPECT_EQ(_wcsicmp(path, (std::wstring(folder) + L"\\user32.dll").c_str()), 0)
-        << "loaded from " << testing::PrintToString(std::wstring(path));
+    // A name that fills the room given may be cut: asked again with twice the room.
+    std::wstring path(MAX_PATH, L'\0');
+    while (GetModuleFileNameW(from, path.data(), static_cast<DWORD>(path.size())) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(wcslen(path.c_str()));
+    std::wstring folder(GetSystemDirectoryW(nullptr, 0), L'\0');
+    folder.resize(GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size())));
+    EXPECT_EQ(_wcsicmp(path.c_str(), (folder + L"\\user32.dll").c_str()), 0)
+        << "loaded from " << testing::PrintToString(path);
 }
 
 }  // namespace
