@@ -81,7 +81,8 @@ void TaskbarWatch::listenToShell() {
     for (HWND bar : bars) {
         DWORD process = 0;
         GetWindowThreadProcessId(bar, &process);
-        if (process && std::find(processes.begin(), processes.end(), process) == processes.end())
+        // A taskbar of this program's own (a test's stand-in) tells it nothing it does not know.
+        if (process && process != GetCurrentProcessId() && std::find(processes.begin(), processes.end(), process) == processes.end())
             processes.push_back(process);
     }
     shellHooks_.clear();

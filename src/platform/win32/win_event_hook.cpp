@@ -15,7 +15,10 @@ std::vector<WinEventHook*>& listeners() {
 }  // namespace
 
 WinEventHook::WinEventHook(DWORD process, DWORD first, DWORD last, Handler onEvent) : onEvent_(std::move(onEvent)) {
-    hook_ = SetWinEventHook(first, last, nullptr, deliver, process, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    // Of one other process, none of this program's can come; and Wine 8 takes the flag to skip
+    // the events of the process named (it delivers nothing then).
+    const DWORD flags = WINEVENT_OUTOFCONTEXT | (process == 0 ? WINEVENT_SKIPOWNPROCESS : 0);
+    hook_ = SetWinEventHook(first, last, nullptr, deliver, process, 0, flags);
     if (hook_) listeners().push_back(this);
 }
 

@@ -12,8 +12,8 @@ class WinEventHook {
 public:
     using Handler = std::function<void(DWORD event, HWND window, LONG object, LONG child)>;
 
-    // Events `first` to `last` of the windows of `process` (0: of every process), none of this
-    // program's own.
+    // Events `first` to `last` of the windows of `process` (another program's), or of every
+    // process but this one (0).
     WinEventHook(DWORD process, DWORD first, DWORD last, Handler onEvent);
     ~WinEventHook();
     WinEventHook(const WinEventHook&) = delete;
