@@ -27,11 +27,12 @@ bool fallenBack() { return frmMain.loaded() && frmMain().topLevel() && !frmMain(
 // Whatever face there is now: one the program unloaded itself is no loss. A face floating over
 // a notification area lives on when the taskbar goes: its loss is the area's. A face that fell
 // back looks for the taskbar's clock again: a shell may make its notification area or its clock
-// anew without announcing a taskbar.
+// anew without announcing a taskbar. So does a floating face: the area it floats over may have been
+// found before its clock window was made.
 void checkFace() {
     if (!frmMain.loaded()) return;
     if (frmMain().windowLost() || !frmMain().followAnchor()) rebuildLostFace();
-    else if (fallenBack()) AttachToFoundTaskbar(frmMain());
+    else if (fallenBack() || frmMain().floating()) AttachToFoundTaskbar(frmMain());
 }
 
 void attachToNewTaskbar() {

@@ -84,6 +84,9 @@ public:
     // on (floating.h).
     void floatOver(HWND anchor, FloatingPlace::Placement place);
     bool floating() const { return floating_ != nullptr; }
+    // Floats no more, topmost no more, at the place it had before it floated: about to go inside a
+    // window of another program.
+    void stopFloating();
     // Follows the window of another program it lives in or floats over: that window's resolution,
     // and the place of the one it floats over; false when that is gone. A form that does not float
     // has lost nothing.
@@ -146,6 +149,7 @@ private:
     std::function<void()> requestUnload_;
     std::vector<HWND> alignedTop_;
     std::unique_ptr<FloatingPlace> floating_;
+    RECT placeBeforeFloating_{};
 };
 
 // The one program-wide instance of a form: the first reference loads it.
