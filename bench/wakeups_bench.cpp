@@ -2,7 +2,8 @@
 // hidden menu and editor, the taskbar watch) run in this process, and the timer messages its
 // thread takes counted, at a 50 ms tick and at 300 ms (the default), with no taskbar and over each
 // of the tests' stand-in taskbars (in a process of its own). The tick alone would wake it 20 and
-// 3.3 times a second. Each measurement runs in a copy of this program of its own.
+// 3.3 times a second. Each measurement runs in a copy of this program of its own, which gives its
+// figure back as its exit code.
 #include "core/start.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/form.h"
@@ -27,7 +28,7 @@ const wchar_t* const kLayouts[] = {L"none", L"windows10-bottom", L"windows10-top
 long timerMessages = 0;
 
 LRESULT CALLBACK countTimers(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wParam == PM_REMOVE && reinterpret_cast<const MSG*>(lParam)->message == WM_TIMER)
+    if (code == HC_ACTION && (wParam & PM_REMOVE) && reinterpret_cast<const MSG*>(lParam)->message == WM_TIMER)
         ++timerMessages;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -82,11 +83,9 @@ int measureOne(int tick, const std::wstring& layout) {
     HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, countTimers, nullptr, GetCurrentThreadId());
     runFor(kMeasureMs);
     UnhookWindowsHookEx(hook);
-    wprintf(L"timer wake-ups %ls tick %d ms: %.1f /s (the tick alone %.1f /s)\n", layout.c_str(), tick,
-            timerMessages * 1000.0 / kMeasureMs, 1000.0 / tick);
-    fflush(stdout);
     end(bar);
-    return 0;
+    // Tenths of wake-ups a second, to the copy that started this one.
+    return static_cast<int>(timerMessages * 10000.0 / kMeasureMs + 0.5);
 }
 
 }  // namespace
@@ -98,8 +97,13 @@ int wmain(int argc, wchar_t** argv) {
     for (const int tick : {50, 300})
         for (const wchar_t* layout : kLayouts) {
             PROCESS_INFORMATION one = run(L"\"" + std::wstring(self) + L"\" one " + std::to_wstring(tick) + L" " + layout);
-            WaitForSingleObject(one.hProcess, kSettleMs + kMeasureMs + 20000);
+            DWORD tenths = 0;
+            if (WaitForSingleObject(one.hProcess, kSettleMs + kMeasureMs + 20000) == WAIT_OBJECT_0)
+                GetExitCodeProcess(one.hProcess, &tenths);
             end(one);
+            wprintf(L"timer wake-ups %ls tick %d ms: %.1f /s (the tick alone %.1f /s)\n", layout, tick, tenths / 10.0,
+                    1000.0 / tick);
+            fflush(stdout);
         }
     return 0;
 }
