@@ -57,7 +57,9 @@ public:
         }
         const auto wait = std::chrono::ceil<milliseconds>(latest - now).count();
         const UINT ms = static_cast<UINT>(std::max<long long>(wait, USER_TIMER_MINIMUM));
-        if (wokenByTimer && ms == armedMs_) return;
+        // Set again, the system timer costs a call to the system's server: one that fires again
+        // within the timer's own unevenness of the time asked for is left running.
+        if (wokenByTimer && armedMs_ && ms + kEarly.count() >= armedMs_ && ms <= armedMs_ + kEarly.count()) return;
         SetTimer(hwnd(), kWakeUp, ms, nullptr);
         armedMs_ = ms;
     }
