@@ -1,6 +1,9 @@
-// The memory benchmark's yardstick: a bare clock, a small window that draws the time every 50 ms
-// with nothing but the system's window and drawing calls.
+// The benchmarks' yardstick: a bare clock, a small window that draws the time every 50 ms (or
+// every period in milliseconds given as its argument) with nothing but the system's window and
+// drawing calls.
 #include <windows.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -36,7 +39,8 @@ LRESULT CALLBACK clockProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    const UINT period = arguments && *arguments ? static_cast<UINT>(std::wcstoul(arguments, nullptr, 10)) : kTickMs;
     WNDCLASSW wc{};
     wc.lpfnWndProc = clockProcedure;
     wc.hInstance = instance;
@@ -45,7 +49,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RegisterClassW(&wc);
     HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"Bare clock", WS_POPUP | WS_VISIBLE, 200, 200,
                                   70, 30, nullptr, nullptr, instance, nullptr);
-    SetTimer(window, kTick, kTickMs, nullptr);
+    SetTimer(window, kTick, period > 0 ? period : kTickMs, nullptr);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

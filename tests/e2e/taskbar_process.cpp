@@ -38,23 +38,31 @@ HWND windowOf(const Process& process, const wchar_t* cls) {
     return s.found;
 }
 
-std::wstring announcing(TaskbarProcess::Announce announce) {
-    return announce == TaskbarProcess::Announce::Yes ? L" announce" : L"";
+// "silent" may stand anywhere; "announce" last.
+std::wstring announcing(TaskbarProcess::Announce announce, TaskbarProcess::Events events) {
+    return std::wstring(events == TaskbarProcess::Events::Silent ? L" silent" : L"") +
+           (announce == TaskbarProcess::Announce::Yes ? L" announce" : L"");
 }
 
 }  // namespace
 
-TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, RECT clockPlace, Announce announce) {
-    run(numbers(trayPlace) + numbers(notifyPlace) + numbers(clockPlace) + announcing(announce), TaskbarTree::Classic);
+TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, RECT clockPlace, Announce announce, Events events) {
+    run(numbers(trayPlace) + numbers(notifyPlace) + numbers(clockPlace) + announcing(announce, events),
+        TaskbarTree::Classic);
 }
 
-TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, Announce announce) {
-    run(L" windows11" + numbers(trayPlace) + numbers(notifyPlace) + announcing(announce), TaskbarTree::Windows11);
+TaskbarProcess::TaskbarProcess(RECT trayPlace, RECT notifyPlace, Announce announce, Events events) {
+    run(L" windows11" + numbers(trayPlace) + numbers(notifyPlace) + announcing(announce, events),
+        TaskbarTree::Windows11);
 }
 
-TaskbarProcess::TaskbarProcess(const TaskbarLayout& layout, Announce announce) {
+TaskbarProcess::TaskbarProcess(const TaskbarLayout& layout, Announce announce, Events events) {
     const std::string name = layout.name;
-    run(L" " + std::wstring(name.begin(), name.end()) + announcing(announce), layout.tree);
+    run(L" " + std::wstring(name.begin(), name.end()) + announcing(announce, events), layout.tree);
+}
+
+void TaskbarProcess::slideTo(LONG top) {
+    PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInSlide"), static_cast<WPARAM>(top), 0);
 }
 
 void TaskbarProcess::run(const std::wstring& arguments, TaskbarTree tree) {

@@ -13,13 +13,16 @@ namespace testing_support {
 class TaskbarProcess {
 public:
     enum class Announce { No, Yes };
+    // Whether it tells listeners of window events what happens to its windows, as Windows does,
+    // or says nothing, as Wine does of another program's.
+    enum class Events { Told, Silent };
 
     // Places as StandInTaskbar takes them; with Announce::Yes it says "TaskbarCreated" once up.
-    TaskbarProcess(RECT tray, RECT notify, RECT clock, Announce announce);
+    TaskbarProcess(RECT tray, RECT notify, RECT clock, Announce announce, Events events = Events::Told);
     // Windows 11's taskbar, with no clock window.
-    TaskbarProcess(RECT tray, RECT notify, Announce announce);
+    TaskbarProcess(RECT tray, RECT notify, Announce announce, Events events = Events::Told);
     // A real system's taskbar (taskbar_layouts.h).
-    TaskbarProcess(const TaskbarLayout& layout, Announce announce);
+    TaskbarProcess(const TaskbarLayout& layout, Announce announce, Events events = Events::Told);
 
     // Its windows once it is up; null when it did not come up.
     HWND tray = nullptr;
@@ -33,6 +36,9 @@ public:
     // did not happen.
     bool dropClock();
     bool makeClock();
+
+    // Slides its taskbar window, 4 pixels every 10 ms, until its top is at `top` (screen pixels).
+    void slideTo(LONG top);
 
     bool running() const { return process_.running(); }
     void terminate() { process_.terminate(); }

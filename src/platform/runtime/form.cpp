@@ -1,6 +1,7 @@
 #include "platform/runtime/form.h"
 
 #include "platform/runtime/control.h"
+#include "platform/runtime/timer.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
 
@@ -115,12 +116,15 @@ void Form::show() {
     if (design_.aboveTaskbar) SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(hwnd(), design_.takesActivation ? SW_SHOW : SW_SHOWNA);
     visibilityChangedBelow();
+    Timer::visibilityChanged();
 }
 
 // Shown again, it becomes the active form anew.
 void Form::hide() {
     if (hwnd() == lastActivated) lastActivated = nullptr;
-    if (ShowWindow(hwnd(), SW_HIDE)) visibilityChangedBelow();
+    if (!ShowWindow(hwnd(), SW_HIDE)) return;
+    visibilityChangedBelow();
+    Timer::visibilityChanged();
 }
 
 bool Form::visible() const { return IsWindowVisible(hwnd()) != FALSE; }

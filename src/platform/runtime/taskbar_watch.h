@@ -1,13 +1,21 @@
 #pragma once
-// Hears of the shell's taskbar for the program. The taskbar belongs to another process: when that
-// process ends, a window the program put inside it goes with it, and the window's own thread may
-// hear nothing of it (Wine says nothing), so a short poll lets the owner look. A new taskbar
+// Hears of the shell's taskbars for the program and has the owner look at them. The taskbar
+// belongs to another process: when that process ends, a window the program put inside it goes
+// with it, and the window's own thread may hear nothing of it (Wine says nothing). A new taskbar
 // announces itself with the registered message "TaskbarCreated", which the shell sends to
 // top-level windows only; the watch is a hidden top-level window of its own so that it always
-// hears it. The watch keeps no window of its own to look at: the owner looks at what it has now
-// on every poll, so no order of calls can leave a window unwatched.
+// hears it, and the changes of the displays, the work area and waking from sleep too. The watch
+// listens to the window events of the taskbars' process (moves, shows, hides, windows made and
+// destroyed, changes of order) and to every change of the foreground window: each event about a
+// window of a taskbar the faces depend on has the owner look at once, in the message that
+// follows it. A slow poll remains for what no event tells (a shell that announces nothing, its
+// end): a quarter of a second apart while the shell has never been heard from, a second once it
+// has, each riding another timer's wake-up where one comes soon enough (timer.h). The watch keeps
+// no window of a face to look at: the owner looks at what it has now, so no order of calls can
+// leave a window unwatched.
 #include "platform/runtime/timer.h"
 #include "platform/runtime/window.h"
+#include "platform/win32/win_event_hook.h"
 
 #include <functional>
 #include <memory>
@@ -25,17 +33,34 @@ public:
     TaskbarWatch();
     ~TaskbarWatch() override;
 
-    // Every poll, while the watch lives, and first thing on an announcement.
+    // Every look: on the poll, on an event about a taskbar, on a change of the displays, and first
+    // thing on an announcement.
     std::function<void()> onPoll;
     // A taskbar announced itself.
     std::function<void()> onTaskbarCreated;
+
+    // The poll's period now, milliseconds.
+    unsigned pollInterval() const { return poll_->interval(); }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void look();
+    void listenToShell();
+    void heard(DWORD event, HWND window, LONG object, LONG child, bool fromShell);
+    bool concerns(HWND window);
+    void lookSoon();
+
     UINT taskbarCreated_;
     std::unique_ptr<Timer> poll_;
+    // The taskbars the shell's hooks were made for, and their processes' hooks.
+    std::vector<HWND> bars_;
+    std::vector<std::unique_ptr<WinEventHook>> shellHooks_;
+    std::unique_ptr<WinEventHook> foreground_;
+    // Windows of the taskbars seen, so that their destruction is known for theirs.
+    std::vector<HWND> followed_;
+    bool lookPosted_ = false;
 };
 
 }  // namespace platform

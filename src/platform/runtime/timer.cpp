@@ -1,18 +1,113 @@
 #include "platform/runtime/timer.h"
 
 #include "platform/runtime/window.h"
+#include "platform/win32/errors.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace platform {
+namespace {
+
+using Clock = Timer::Clock;
+using std::chrono::milliseconds;
+
+constexpr wchar_t kCarrierClass[] = L"VesmiraTimers";
+constexpr UINT_PTR kWakeUp = 1;
+// A hidden form's pointer test or date can wait for the next tick of the face.
+constexpr unsigned kHiddenMayWaitMs = 250;
+// A system timer may come a little before the time asked for, as the clock counts it.
+constexpr milliseconds kEarly{5};
+
+unsigned mayWait(const Timer& t) {
+    const bool shown = t.owner().hwnd() && IsWindowVisible(t.owner().hwnd());
+    return shown ? t.mayWait() : std::max(t.mayWait(), kHiddenMayWaitMs);
+}
+
+class Carrier;
+// The program's one carrier, until it is gone at the program's end (forms outlive it).
+Carrier* current = nullptr;
+
+// A hidden message-only window whose one system timer is set for the first time a timer may not
+// pass.
+class Carrier : public Window {
+public:
+    Carrier() {
+        createOwn(kCarrierClass, 0, 0, HWND_MESSAGE, RECT{});
+        current = this;
+    }
+    ~Carrier() override { current = nullptr; }
+
+    void add(Timer& t) { timers_.push_back(&t); }
+    void remove(Timer& t) { std::erase(timers_, &t); }
+
+    // Set again for what the timers need now; `wokenByTimer`: the system timer has just fired, so
+    // it fires again one period on if it is left as it is.
+    void schedule(bool wokenByTimer = false) {
+        if (!hwnd()) return;
+        const Clock::time_point now = Clock::now();
+        Clock::time_point latest = Clock::time_point::max();
+        for (const Timer* t : timers_)
+            if (t->running()) latest = std::min(latest, t->due() + milliseconds(mayWait(*t)));
+        if (latest == Clock::time_point::max()) {
+            KillTimer(hwnd(), kWakeUp);
+            armedMs_ = 0;
+            return;
+        }
+        const auto wait = std::chrono::ceil<milliseconds>(latest - now).count();
+        const UINT ms = static_cast<UINT>(std::max<long long>(wait, USER_TIMER_MINIMUM));
+        // Set again, the system timer costs a call to the system's server: one that fires again
+        // within the timer's own unevenness of the time asked for is left running.
+        if (wokenByTimer && armedMs_ && ms + kEarly.count() >= armedMs_ && ms <= armedMs_ + kEarly.count()) return;
+        SetTimer(hwnd(), kWakeUp, ms, nullptr);
+        armedMs_ = ms;
+    }
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && wParam == kWakeUp) {
+            wake();
+            return 0;
+        }
+        return Window::handleMessage(message, wParam, lParam);
+    }
+
+private:
+    // Every timer that is due, the earliest first; a tick may make or end timers.
+    void wake() {
+        const Clock::time_point now = Clock::now();
+        for (;;) {
+            Timer* next = nullptr;
+            for (Timer* t : timers_)
+                if (t->running() && t->due() <= now + kEarly && (!next || t->due() < next->due())) next = t;
+            if (!next) break;
+            next->tick(now);
+        }
+        schedule(true);
+    }
+
+    std::vector<Timer*> timers_;
+    UINT armedMs_ = 0;
+};
+
+Carrier& carrier() {
+    static Carrier c;
+    return c;
+}
+
+}  // namespace
 
 Timer::Timer(Window& owner, TimerDesign design)
-    : owner_(owner), interval_(design.interval), enabled_(design.enabled) {
-    owner_.addTimer(*this);
+    : owner_(owner), interval_(design.interval), enabled_(design.enabled), mayWait_(design.mayWait) {
+    carrier().add(*this);
     restart();
 }
 
 Timer::~Timer() {
-    if (owner_.hwnd()) KillTimer(owner_.hwnd(), id());
-    owner_.removeTimer(*this);
+    if (!current) return;
+    current->remove(*this);
+    current->schedule();
 }
 
 void Timer::setInterval(unsigned milliseconds) {
@@ -27,12 +122,26 @@ void Timer::setEnabled(bool enabled) {
     restart();
 }
 
-void Timer::restart() {
+void Timer::setMayWait(unsigned milliseconds) {
+    if (milliseconds == mayWait_) return;
+    mayWait_ = milliseconds;
+    carrier().schedule();
+}
+
+void Timer::visibilityChanged() { carrier().schedule(); }
+
+void Timer::tick(Clock::time_point now) {
+    const milliseconds period(interval_);
+    // Late ticks are not made up for.
+    due_ = due_ + period > now ? due_ + period : now + period;
+    // A timer whose window went (with another program's) ticks no more.
     if (!owner_.hwnd()) return;
-    if (enabled_ && interval_ > 0)
-        SetTimer(owner_.hwnd(), id(), interval_, nullptr);
-    else
-        KillTimer(owner_.hwnd(), id());
+    runEvent([this] { if (onTick) onTick(); });
+}
+
+void Timer::restart() {
+    due_ = Clock::now() + milliseconds(interval_);
+    carrier().schedule();
 }
 
 }  // namespace platform

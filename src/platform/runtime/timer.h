@@ -1,8 +1,13 @@
 #pragma once
-// A timer of a form or a user control: ticks reach its handler through the event loop, via its
-// owner's window, while it is enabled and its interval is not 0.
+// A timer of a form or a user control: ticks reach its handler through the event loop while it
+// is enabled, its interval is not 0 and its window is there. Every timer of the program is carried
+// by one system timer, which wakes the program once for all that are due: a tick that may wait
+// (it says how long, and any timer of a window that is not shown may wait a quarter of a second)
+// is run at a wake-up another timer needs, or at the end of its wait. Under Wine each wake-up
+// costs about as much as the work a tick does.
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -12,10 +17,14 @@ class Window;
 struct TimerDesign {
     unsigned interval = 0;
     bool enabled = true;
+    // How long past its time a tick may wait for another timer's wake-up.
+    unsigned mayWait = 0;
 };
 
 class Timer {
 public:
+    using Clock = std::chrono::steady_clock;
+
     Timer(Window& owner, TimerDesign design);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -26,11 +35,19 @@ public:
     void setInterval(unsigned milliseconds);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    void setMayWait(unsigned milliseconds);
 
     std::function<void()> onTick;
 
-    UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
-    void tick() { if (onTick) onTick(); }
+    // A window was shown or hidden: its timers may wait longer, or no longer.
+    static void visibilityChanged();
+
+    bool running() const { return enabled_ && interval_ > 0; }
+    Window& owner() const { return owner_; }
+    unsigned mayWait() const { return mayWait_; }
+    Clock::time_point due() const { return due_; }
+    // Runs the handler; the next tick is one period later.
+    void tick(Clock::time_point now);
 
 private:
     void restart();
@@ -38,6 +55,8 @@ private:
     Window& owner_;
     unsigned interval_;
     bool enabled_;
+    unsigned mayWait_;
+    Clock::time_point due_{};
 };
 
 }  // namespace platform

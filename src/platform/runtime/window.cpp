@@ -1,7 +1,6 @@
 #include "platform/runtime/window.h"
 
 #include "platform/runtime/app.h"
-#include "platform/runtime/timer.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/program.h"
@@ -113,9 +112,6 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
     hwnd_.reset(hwnd);
 }
 
-void Window::addTimer(Timer& timer) { timers_[timer.id()] = &timer; }
-void Window::removeTimer(Timer& timer) { timers_.erase(timer.id()); }
-
 void Window::setName(const std::wstring& name) { SetWindowTextW(hwnd(), name.c_str()); }
 
 std::wstring Window::name() const {
@@ -206,13 +202,6 @@ LRESULT Window::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         invalidated_ = false;
         wholeInvalidated_ = false;
         return result;
-    }
-    if (message == WM_TIMER) {
-        if (auto it = timers_.find(wParam); it != timers_.end()) {
-            Timer* timer = it->second;
-            runEvent([timer] { timer->tick(); });
-            return 0;
-        }
     }
     if (isReflected(message)) {
         if (Window* child = fromHandle(reflectedChild(message, wParam, lParam)); child && child != this) {

@@ -1,19 +1,15 @@
 #pragma once
 // Base of every window the runtime makes: one static window procedure finds the object (stored
 // in the window's own bytes at WM_NCCREATE, or attached to a native control), forwards the
-// messages it gets back from its parent (WM_COMMAND, scrolling, colouring), delivers the ticks
-// of the timers it owns, and clears the link at WM_NCDESTROY. It also keeps which windows have
-// drawing that is not on the screen yet, so a form's refresh shows just that. Each window has
+// messages it gets back from its parent (WM_COMMAND, scrolling, colouring), and clears the link at
+// WM_NCDESTROY. It also keeps which windows have drawing that is not on the screen yet, so a form's refresh shows just that. Each window has
 // the resolution its pixels are at: a child its parent's, a form its own (form.h).
 #include "platform/win32/handles.h"
 #include "platform/win32/screen.h"
 
-#include <map>
 #include <string>
 
 namespace platform {
-
-class Timer;
 
 class Window {
 public:
@@ -36,10 +32,6 @@ public:
     // gives as its name and a window with a title bar shows there; one without draws it nowhere.
     void setName(const std::wstring& name);
     std::wstring name() const;
-
-    // Timers whose ticks this window's procedure delivers.
-    void addTimer(Timer& timer);
-    void removeTimer(Timer& timer);
 
     // Has the system paint this window (or a part, client pixels) at the next turn of the loop;
     // asks it once until that paint.
@@ -94,7 +86,6 @@ private:
     bool pending_ = false;
     bool invalidated_ = false;
     bool wholeInvalidated_ = false;
-    std::map<UINT_PTR, Timer*> timers_;
 };
 
 }  // namespace platform

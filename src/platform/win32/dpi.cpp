@@ -24,16 +24,29 @@ std::vector<std::pair<HWND, Dpi>>& standIns() {
     return windows;
 }
 
-Dpi valid(UINT dpi) { return dpi > 0 ? Dpi{static_cast<int>(dpi)} : systemDpi(); }
+// Asking takes a device context of the screen, a trip to the system's server: the answer is kept
+// until the screen may have changed.
+std::optional<Dpi>& knownSystemDpi() {
+    static std::optional<Dpi> dpi;
+    return dpi;
+}
 
 }  // namespace
 
 Dpi systemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? Dpi{dpi} : Dpi{};
+    auto& known = knownSystemDpi();
+    if (!known) {
+        HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        known = dpi > 0 ? Dpi{dpi} : Dpi{};
+    }
+    return *known;
 }
+
+void screenMayHaveChanged() { knownSystemDpi().reset(); }
+
+static Dpi valid(UINT dpi) { return dpi > 0 ? Dpi{static_cast<int>(dpi)} : systemDpi(); }
 
 Dpi windowDpi(HWND window) {
     for (const auto& [w, dpi] : standIns())

@@ -18,8 +18,12 @@ namespace platform {
 constexpr UINT kDpiChangedMessage = 0x02E0;           // WM_DPICHANGED
 constexpr UINT kDpiChangedAfterParentMessage = 0x02E3;  // WM_DPICHANGED_AFTERPARENT
 
-// The screen's: what every window has where the system knows no other.
+// The screen's: what every window has where the system knows no other. Asked once, and again
+// after screenMayHaveChanged.
 Dpi systemDpi();
+// The displays or the system's settings changed (WM_DISPLAYCHANGE, WM_SETTINGCHANGE): the
+// screen's resolution is asked afresh.
+void screenMayHaveChanged();
 // The system's word on a window's resolution, the windows of other programs included.
 Dpi windowDpi(HWND window);
 // Stands in for what the system says of one window (a stand-in of another program's window:

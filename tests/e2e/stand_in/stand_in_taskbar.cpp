@@ -9,7 +9,9 @@
 // clock window, its notification area) and make it anew, and say nothing; "VesmiraStandInClock"
 // with 0 destroys its clock window alone, with 1 makes it (again). It ends when its
 // taskbar window is closed. With "secondary" first it is a secondary taskbar instead
-// (secondary_taskbar.h).
+// (secondary_taskbar.h). It tells listeners of window events what happens to its windows
+// (announcer.h), unless "silent" is among the arguments; its taskbar slides when told to.
+#include "e2e/stand_in/announcer.h"
 #include "e2e/stand_in/secondary_taskbar.h"
 #include "support/windows.h"
 
@@ -57,6 +59,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv) return 2;
+    std::unique_ptr<testing_support::Announcer> announcer;
+    if (!testing_support::takeSilentArgument(argc, argv)) announcer = std::make_unique<testing_support::Announcer>();
     if (argc > 1 && std::wcscmp(argv[1], L"secondary") == 0) {
         const int code = testing_support::runSecondaryTaskbar(argc - 2, argv + 2);
         LocalFree(argv);
@@ -69,8 +73,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (announce) SendNotifyMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     const UINT remake = RegisterWindowMessageW(L"VesmiraStandInRemake");
     const UINT clock = RegisterWindowMessageW(L"VesmiraStandInClock");
+    testing_support::Slider slider(bar->tray);
     MSG msg;
     while (IsWindow(bar->tray) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (slider.take(msg)) continue;
         if (msg.message == remake && msg.hwnd == bar->tray) bar->remake();
         if (msg.message == clock && msg.hwnd == bar->tray) {
             if (msg.wParam) bar->makeClock();

@@ -1,5 +1,8 @@
 #include "platform/runtime/taskbar_watch.h"
 
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,33 @@ TEST_F(Watch, HearsTheTaskbarAnnouncedToEveryTopLevelWindow) {
     testing_support::pumpUntil(nullptr, 200);
     EXPECT_EQ(events, std::vector<std::string>{"created"}) << "the announcement alone";
     EXPECT_FALSE(IsWindowVisible(watch.hwnd())) << "the watch is never seen";
+}
+
+// A change of the displays or of the work area may have moved or remade a taskbar.
+TEST_F(Watch, LooksAtOnceWhenTheScreenChanges) {
+    for (const UINT message : {WM_DISPLAYCHANGE, WM_SETTINGCHANGE}) {
+        events.clear();
+        SendMessageW(watch.hwnd(), message, 0, 0);
+        EXPECT_EQ(events, std::vector<std::string>{"poll"}) << message;
+    }
+}
+
+// Beside the face's tick, every 300 ms, the poll (a quarter of a second) waits for the tick's
+// wake-up: on its own it would come twice between two ticks now and then.
+TEST_F(Watch, ThePollRidesTheTicksOfAShownForm) {
+    platform::Form form([] {
+        platform::FormDesign d = testing_support::borderlessHost(0, 0, 600, 300);
+        d.takesActivation = false;
+        return d;
+    }());
+    form.load(nullptr);
+    form.show();
+    platform::Timer tick(form, platform::TimerDesign{300, true});
+    tick.onTick = [this] { events.push_back("tick"); };
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return count("tick") >= 8; }, testing_support::kWaitBoundMs));
+    for (size_t i = 1; i < events.size(); ++i)
+        EXPECT_FALSE(events[i] == "poll" && events[i - 1] == "poll") << "two polls in a row at " << i;
+    EXPECT_GE(count("poll"), 6u);
 }
 
 TEST_F(Watch, AnAnnouncementPollsBeforeItIsReported) {
