@@ -53,6 +53,8 @@ bool AttachToFoundTaskbar(platform::Form& form) {
     const ClockChain chain = findClockChain();
     if (!chain.notify) return false;
     if (chain.clock) {
+        // Floated over an area found before its clock window was made.
+        form.stopFloating();
         win::SetParent(form.hwnd(), chain.clock);
         // At the host's resolution from now on.
         form.followAnchor();

@@ -25,15 +25,14 @@ void rebuildLostFace() {
 bool fallenBack() { return frmMain.loaded() && frmMain().topLevel() && !frmMain().floating(); }
 
 // Whatever face there is now: one the program unloaded itself is no loss. A face floating over
-// a notification area lives on when the taskbar goes: its loss is the area's, and it is given up
-// too once the area has a clock window after all. A face that fell back looks for the taskbar's
+// a notification area lives on when the taskbar goes: its loss is the area's; once the area has a
+// clock window after all, the face goes into it. A face that fell back looks for the taskbar's
 // clock again at once: a shell may make its notification area or its clock anew without
 // announcing a taskbar.
 void checkFace() {
     if (!frmMain.loaded()) return;
-    if (frmMain().windowLost() || ClockMadeSinceFloating(frmMain(), "TrayClockWClass") || !frmMain().followAnchor())
-        rebuildLostFace();
-    if (fallenBack()) AttachToFoundTaskbar(frmMain());
+    if (frmMain().windowLost() || !frmMain().followAnchor()) rebuildLostFace();
+    if (fallenBack() || ClockMadeSinceFloating(frmMain(), "TrayClockWClass")) AttachToFoundTaskbar(frmMain());
 }
 
 void attachToNewTaskbar() {

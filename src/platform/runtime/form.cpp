@@ -136,7 +136,16 @@ bool Form::topLevel() const { return GetAncestor(hwnd(), GA_PARENT) == GetDeskto
 bool Form::windowLost() const { return !IsWindow(hwnd()); }
 
 void Form::floatOver(HWND anchor, FloatingPlace::Placement place) {
+    GetWindowRect(hwnd(), &placeBeforeFloating_);
     floating_ = std::make_unique<FloatingPlace>(*this, anchor, std::move(place));
+}
+
+// Back at the place it had before, which inside a window becomes its offset there.
+void Form::stopFloating() {
+    if (!floating_) return;
+    floating_.reset();
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, placeBeforeFloating_.left, placeBeforeFloating_.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Form::followAnchor() {

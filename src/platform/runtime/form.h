@@ -89,6 +89,9 @@ public:
     bool floating() const { return floating_ != nullptr; }
     // The window it floats over; null when it does not float.
     HWND floatingOver() const { return floating_ ? floating_->anchor() : nullptr; }
+    // Floats no more, topmost no more, at the place it had before it floated: about to go inside a
+    // window of another program.
+    void stopFloating();
     // Follows the window of another program it lives in or floats over: that window's resolution,
     // and the place of the one it floats over; false when that is gone. A form that does not float
     // has lost nothing.
@@ -151,6 +154,7 @@ private:
     std::function<void()> requestUnload_;
     std::vector<HWND> alignedTop_;
     std::unique_ptr<FloatingPlace> floating_;
+    RECT placeBeforeFloating_{};
 };
 
 // The one program-wide instance of a form: the first reference loads it.
