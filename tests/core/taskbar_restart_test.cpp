@@ -89,7 +89,8 @@ TEST_F(TaskbarRestart, AnnouncementWhileInALiveClockChangesNothing) {
     StandInTaskbar newer(RECT{100, 600, 700, 640}, kNotify, kClock);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), newer.tray) << "a lookup would find the newer one";
     announceTaskbar();
-    testing_support::pumpUntil(nullptr, 500);
+    // The watch looks and takes the announcement in the one message.
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_EQ(core::frmMain().hwnd(), window) << "the same face";
     EXPECT_EQ(parentOf(window), bar.clock) << "in the same clock";
     expectAt(placeInParent(window));
@@ -159,7 +160,9 @@ TEST_F(Windows11Restart, TheWatchPlacesTheFaceAnewWhenTheBarMovesAndNotWhenTheAr
     RECT before{};
     GetWindowRect(face, &before);
     SetWindowPos(bar.notify, nullptr, 700, 0, 290, 48, SWP_NOZORDER | SWP_NOACTIVATE);
-    testing_support::pumpUntil(nullptr, 600);
+    // A look is taken with the announcement.
+    announceTaskbar();
+    ASSERT_TRUE(testing_support::drained());
     RECT after{};
     GetWindowRect(face, &after);
     EXPECT_TRUE(EqualRect(&before, &after)) << "the area says nothing of where the clock is";
@@ -212,7 +215,8 @@ TEST_F(Windows11Restart, AnnouncementWhileOverALiveAreaChangesNothing) {
     StandInTaskbar newer(RECT{0, 0, 1000, 48}, kWindows11Area);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), newer.tray) << "a lookup would find the newer one";
     announceTaskbar();
-    testing_support::pumpUntil(nullptr, 500);
+    // The watch looks and takes the announcement in the one message.
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_EQ(core::frmMain().hwnd(), window) << "the same face";
     EXPECT_TRUE(floatsOver(bar.tray)) << "over the same bar";
 }
@@ -257,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Tray, ClockMadeLater,
 TEST_F(TaskbarRestart, FaceTheProgramUnloadsIsNotBuiltAgain) {
     startedFace();
     core::frmMain.unload();
-    testing_support::pumpUntil(nullptr, 700);
+    // The watch looks, and hears of a taskbar, in the one message.
+    announceTaskbar();
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_FALSE(core::frmMain.loaded()) << "an unload is no loss";
 }
 

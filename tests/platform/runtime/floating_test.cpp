@@ -58,7 +58,6 @@ protected:
         floater().floatOver(bar->notify, [](const RECT& a, SIZE size) {
             return POINT{a.right - kInset.x - size.cx, a.top + kInset.y};
         });
-        testing_support::pumpUntil(nullptr, 50);
     }
     void TearDown() override {
         floater.unload();

@@ -35,7 +35,8 @@ TEST_F(Watch, HearsTheTaskbarAnnouncedToEveryTopLevelWindow) {
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0));
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"Vesmira.SomethingElse"), 0, 0));
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !events.empty(); }, testing_support::kWaitBoundMs));
-    testing_support::pumpUntil(nullptr, 200);
+    // Both posted before the wait: once the queue is empty, the other message has been handled too.
+    ASSERT_TRUE(testing_support::drained());
     EXPECT_EQ(events, std::vector<std::string>{"created"}) << "the announcement alone";
     EXPECT_FALSE(IsWindowVisible(watch.hwnd())) << "the watch is never seen";
 }
