@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -264,28 +265,42 @@ TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh)
     EXPECT_NE(descendantWithText(editor, L"Static", L"14"), nullptr);
 }
 
+// The face's yellow pixels and its name, the minute they show.
+struct FaceLook {
+    std::wstring name;
+    int yellow = 0;
+};
+
 TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     const std::vector<uint8_t> before = dataBytes();
-    // The face's pixels are compared across the refusal: a new minute between would change them.
-    // Some seconds into a minute, the face has drawn it.
-    ASSERT_TRUE(pumpUntil([] {
-        SYSTEMTIME now{};
-        GetLocalTime(&now);
-        return now.wSecond >= 3 && now.wSecond < 30;
-    }, 40000)) << "a minute that has half of it still to come";
-    // The face as it shows before the editor opens, nothing over it.
     const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
-    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) > 20; })) << "the face shows its time";
-    const int faceYellow = screenPixelsOf(picture1, kYellow);
+    // The face as it paints itself once uncovered, nothing over it.
+    const auto uncovered = [&] {
+        FaceLook l{windowText(face)};
+        {
+            const Cover over(screenRect(picture1));
+            EXPECT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == 0; })) << "the cover shows";
+        }
+        EXPECT_TRUE(becomes([&] { return (l.yellow = screenPixelsOf(picture1, kYellow)) > 20; }))
+            << "the face shows its time";
+        return l;
+    };
+    // The face's pixels are compared across the refusal: a new minute between changes them, and
+    // the face's look at the new minute is taken again.
+    FaceLook shown = uncovered();
+    const auto looksAsShown = [&] {
+        if (windowText(face) != shown.name) shown = uncovered();
+        return screenPixelsOf(picture1, kYellow) == shown.yellow;
+    };
     openEditor();
     // Moved off the face, as a hand drags it, so that the face shows.
-    RECT shown{}, faceRect{};
-    GetWindowRect(editor, &shown);
+    RECT editorRect{}, faceRect{};
+    GetWindowRect(editor, &editorRect);
     GetWindowRect(face, &faceRect);
-    SetWindowPos(editor, nullptr, faceRect.left - (shown.right - shown.left) - 10, shown.top, 0, 0,
+    SetWindowPos(editor, nullptr, faceRect.left - (editorRect.right - editorRect.left) - 10, editorRect.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; }))
-        << "the face shows again: " << screenPixelsOf(picture1, kYellow) << " yellow pixels against " << faceYellow;
+    ASSERT_TRUE(becomes(looksAsShown)) << "the face shows again: " << screenPixelsOf(picture1, kYellow)
+                                       << " yellow pixels against " << shown.yellow;
     press(control(L"Button", L"Жирный"));
     ASSERT_TRUE(becomes([&] { return checked(L"Жирный"); }));
     {
@@ -307,7 +322,7 @@ TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     EXPECT_EQ(dataBytes(), before);
     EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
     // Uncovered by the message box, it paints itself again.
-    EXPECT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; })) << "and keeps its look";
+    EXPECT_TRUE(becomes(looksAsShown)) << "and keeps its look";
 
     press(control(L"Button", L"Применить"));
     ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "once it can be written, it is";

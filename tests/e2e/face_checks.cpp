@@ -79,6 +79,19 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
     return text;
 }
 
+bool secondsPass(DWORD pid, HWND face, int seconds) {
+    std::wstring last;
+    int seen = -1;
+    return pumpUntil([&] {
+        const std::wstring now = toolTipOf(pid, face);
+        if (!now.empty() && now != last) {
+            ++seen;
+            last = now;
+        }
+        return seen >= seconds;
+    }, kWaitBoundMs);
+}
+
 Colours sample(const RECT& r, COLORREF background, COLORREF text) {
     Colours c;
     auto close = [](COLORREF a, COLORREF b) {

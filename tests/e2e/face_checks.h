@@ -24,6 +24,11 @@ struct Colours {
 // process; empty when it has none.
 std::wstring toolTipOf(DWORD pid, HWND face);
 
+// Waits until the face's tooltip, which its clock's ticks write with the seconds, has shown
+// `seconds` new seconds: the program's own periods (its ticks, and the polls and timers that
+// come between them on its thread) have passed that often.
+bool secondsPass(DWORD pid, HWND face, int seconds);
+
 // Pixels of a screen rectangle: the face's background, near its text colour, or neither.
 Colours sample(const RECT& r, COLORREF background, COLORREF text);
 

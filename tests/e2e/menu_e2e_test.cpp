@@ -1,6 +1,7 @@
 // The popup menu and the About box of the real program, driven through the real pointer.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/drawing/font.h"
 #include "platform/drawing/surface.h"
@@ -148,10 +149,13 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
 
     testing_support::replaceFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
+    // Nothing of the program shows its periods while the menu is open (its clock stands, its
+    // pointer test unloads or does nothing): a pause; the stop itself is tested in process.
     pumpUntil(nullptr, 1000);
     EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
 
     ASSERT_TRUE(movePointer(onScreen({pointer.x, pointer.y + 200})));
+    // As above: the pointer test's decision below the menu is tested in process.
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(menu)) << "moving down leaves it open";
     ASSERT_TRUE(movePointer(onScreen({pointer.x + 1, pointer.y + 200})));
@@ -183,7 +187,8 @@ TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSideway
     EXPECT_EQ(r.right, at.x) << "placed at the pointer of its loading";
     EXPECT_EQ(r.bottom, at.y - 20);
     ASSERT_TRUE(movePointer({at.x - 10, at.y + 300}));
-    pumpUntil(nullptr, 500);
+    // The clock runs beside the hidden menu: its ticks counted, the menu's pointer tests between.
+    ASSERT_TRUE(testing_support::secondsPass(program.pid(), face, 2)) << "the clock does not tick";
     EXPECT_TRUE(IsWindow(menu)) << "below it, it stays";
     ASSERT_TRUE(movePointer({r.left - 1, at.y + 300}));
     EXPECT_TRUE(gone(menu)) << "left of it, it unloads";
@@ -277,7 +282,7 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     POINT title{px(2000), py(500)};
     ClientToScreen(about, &title);
     ASSERT_TRUE(clickAt(title, about));
-    pumpUntil(nullptr, 500);
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the click has been handled";
     EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
     POINT text{px(1500), py(1900)};
     ClientToScreen(about, &text);

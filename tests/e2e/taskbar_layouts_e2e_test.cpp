@@ -348,11 +348,13 @@ TEST_P(MenuOnTheScreen, TheWholeMenuIsOnTheScreenAndClosesOnlyOffItsFarSides) {
             << "the menu at (" << m.left << ", " << m.top << ")-(" << m.right << ", " << m.bottom << ")";
         EXPECT_TRUE(above(menu, bar->tray)) << "the menu lies above the taskbar it opens over";
         EXPECT_EQ(m.right - m.left, platform::twipsToPixels(2415, testing_support::runDpi()));
+        // With the menu open nothing of the program shows its periods (its clock stands): a pause;
+        // the pointer test's decision is tested in process.
         pumpUntil(nullptr, kStaysOpenMs);
         EXPECT_TRUE(IsWindowVisible(menu)) << "the pointer that opened it keeps it open";
         const POINT side = c.pointersSide(m, opened);
         ASSERT_TRUE(testing_support::movePointer(side));
-        pumpUntil(nullptr, kStaysOpenMs);
+        pumpUntil(nullptr, kStaysOpenMs);  // as above
         EXPECT_TRUE(IsWindowVisible(menu)) << "on the pointer's side it stays";
         const POINT off = farSide(m);
         ASSERT_TRUE(testing_support::movePointer(off));

@@ -259,7 +259,8 @@ TEST_P(TwoMonitors, AFaceGoesWithItsTaskbarAndComesWithANewOne) {
     ASSERT_NE(bar->bar, nullptr);
     EXPECT_NE(bar->bar, gone);
     EXPECT_NE(waitForFaceOn(*bar), nullptr) << "the new taskbar gets its face";
-    pumpUntil(nullptr, 1000);
+    // Two ticks later (polls come between), still one.
+    ASSERT_TRUE(secondsPass(program->pid(), face, 2)) << "the clock does not tick";
     EXPECT_EQ(secondaryFaces(*program).size(), 1u) << "exactly one face per taskbar";
     EXPECT_EQ(program->waitForFace(0), face);
 }
@@ -439,10 +440,7 @@ TEST_P(TwoMonitors, EveryFaceFollowsMonitorsThatComeAndGo) {
         const HMONITOR primaryOn = MonitorFromWindow(primary->tray, MONITOR_DEFAULTTONULL);
         EXPECT_EQ(primaryOn == MonitorFromPoint(POINT{first.left, first.top}, MONITOR_DEFAULTTONULL), step.primaryOnFirst);
         // Two ticks later (polls come between), still so.
-        const std::wstring tip = toolTipOf(program->pid(), face);
-        std::wstring next;
-        ASSERT_TRUE(pumpUntil([&] { return (next = toolTipOf(program->pid(), face)) != tip && !next.empty(); }, kBound));
-        ASSERT_TRUE(pumpUntil([&] { return toolTipOf(program->pid(), face) != next; }, kBound));
+        ASSERT_TRUE(secondsPass(program->pid(), face, 2)) << "the clock does not tick";
         EXPECT_TRUE(inPlace()) << "and stays so";
         // The clock face, now on the second monitor. (Under Xephyr the pointer, once on the second
         // monitor, comes back to the first no further right than the second is wide: the face on
