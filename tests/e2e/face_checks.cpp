@@ -79,17 +79,38 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
     return text;
 }
 
+namespace {
+
+enum class Waited { Done, SecondsPassed, Stopped };
+
+Waited untilSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bool()>& done) {
+    std::wstring last = toolTipOf(pid, face);
+    for (int seen = 0; seen < seconds; ++seen) {
+        bool ticked = false;
+        const bool ended = pumpUntil([&] {
+            if (done && done()) return true;
+            const std::wstring now = toolTipOf(pid, face);
+            ticked = !now.empty() && now != last;
+            if (ticked) last = now;
+            return ticked;
+        }, kWaitBoundMs);
+        if (!ended) return Waited::Stopped;
+        if (!ticked) return Waited::Done;
+    }
+    return Waited::SecondsPassed;
+}
+
+}  // namespace
+
 bool secondsPass(DWORD pid, HWND face, int seconds) {
-    std::wstring last;
-    int seen = -1;
-    return pumpUntil([&] {
-        const std::wstring now = toolTipOf(pid, face);
-        if (!now.empty() && now != last) {
-            ++seen;
-            last = now;
-        }
-        return seen >= seconds;
-    }, kWaitBoundMs);
+    return untilSecondsPass(pid, face, seconds, nullptr) == Waited::SecondsPassed;
+}
+
+bool beforeSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bool()>& done) {
+    const Waited waited = untilSecondsPass(pid, face, seconds, done);
+    if (waited == Waited::SecondsPassed) ADD_FAILURE() << seconds << " seconds of the clock passed without it";
+    if (waited == Waited::Stopped) ADD_FAILURE() << "the clock stopped: no new second within the bound";
+    return waited == Waited::Done;
 }
 
 Colours sample(const RECT& r, COLORREF background, COLORREF text) {

@@ -32,6 +32,7 @@ using testing_support::windowClass;
 
 constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
+constexpr int kPictureSeconds = 10;
 
 int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
@@ -98,8 +99,12 @@ protected:
         ASSERT_TRUE(movePointer({screenRect(startUpMenu).right + 1, 5}));
         ASSERT_TRUE(gone(startUpMenu));
     }
+    // Within a few of the clock's seconds, however long a busy machine makes them: the face shows
+    // a picture at its next tick once the folder's change notice has come.
     bool faceShows(COLORREF colour) {
-        return pumpUntil([&] { return testing_support::screenPixel(facePoint.x, facePoint.y) == colour; }, kWaitBoundMs);
+        return testing_support::beforeSecondsPass(program.pid(), face, kPictureSeconds, [&] {
+            return testing_support::screenPixel(facePoint.x, facePoint.y) == colour;
+        });
     }
     // The clock runs when the next picture reaches the face.
     bool clockRuns(COLORREF next) {
