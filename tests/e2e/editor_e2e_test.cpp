@@ -108,17 +108,21 @@ protected:
         ASSERT_TRUE(clickAt(POINT{item.left + 10, (item.top + item.bottom) / 2}, list));
         ASSERT_TRUE(becomes([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == index; }));
     }
-    // A click on the picture box, then the file named in the open dialog that comes. A dialog still
-    // being made may not take the name yet: it is named again until it goes.
+    // The file named in an open dialog. A dialog still being made may not take the name yet: it is
+    // named again, a second after the last time, until it goes.
+    static bool nameInDialog(HWND dialog, const std::wstring& file) {
+        return pumpUntil([&] {
+            if (IsWindow(dialog) && IsWindowVisible(dialog)) openFile(dialog, file);
+            return pumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 1000);
+        }, kWaitBoundMs);
+    }
+    // A click on the picture box, then the file named in the open dialog that comes.
     void choosePicture(const std::wstring& file) {
         ASSERT_TRUE(clickWindow(pictureBox()));
         HWND dialog = nullptr;
         ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
             << "no open dialog";
-        ASSERT_TRUE(pumpUntil([&] {
-            if (IsWindow(dialog) && IsWindowVisible(dialog)) openFile(dialog, file);
-            return pumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 1000);
-        }, kWaitBoundMs)) << "the open dialog stays";
+        ASSERT_TRUE(nameInDialog(dialog, file)) << "the open dialog stays";
     }
     // Exit from the menu, then a start afresh in the same folder: the face shows, and no failure.
     void exitAndStartAgain() {
@@ -427,8 +431,7 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
         << "no open dialog";
     EXPECT_TRUE(program.hasLoaded(L"comdlg32.dll"));
-    pumpUntil(nullptr, 300);
-    openFile(dialog, red);
+    ASSERT_TRUE(nameInDialog(dialog, red)) << "the open dialog stays";
     ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kWaitBoundMs));
     ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of the choice has ended";
     const platform::PicturePtr written = platform::loadPicture(program.dataFile(L"Pic.vmp"));
