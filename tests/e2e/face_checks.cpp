@@ -21,19 +21,6 @@ skin::SkinRecord e2eLook() {
 
 namespace {
 
-struct Finding {
-    DWORD pid;
-    std::vector<HWND> tips;
-};
-
-BOOL CALLBACK findTips(HWND w, LPARAM p) {
-    auto* f = reinterpret_cast<Finding*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (owner == f->pid && lstrcmpiW(windowClass(w).c_str(), TOOLTIPS_CLASSW) == 0) f->tips.push_back(w);
-    return TRUE;
-}
-
 // What a tooltip is asked with, and where it answers, in the other process's memory.
 constexpr size_t kTipLength = 1024;
 struct Asking {
@@ -46,8 +33,6 @@ struct Asking {
 std::wstring toolTipOf(DWORD pid, HWND face) {
     // Its one child: the picture box, or on another taskbar its mirror.
     const HWND picture1 = FindWindowExW(face, nullptr, nullptr, nullptr);
-    Finding found{pid, {}};
-    EnumWindows(findTips, reinterpret_cast<LPARAM>(&found));
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!process || !picture1) {
         if (process) CloseHandle(process);
@@ -55,7 +40,8 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
     }
     auto* remote = static_cast<Asking*>(VirtualAllocEx(process, nullptr, sizeof(Asking), MEM_COMMIT, PAGE_READWRITE));
     std::wstring text;
-    for (HWND tip : found.tips) {
+    for (HWND tip : windowsOf(pid)) {
+        if (lstrcmpiW(windowClass(tip).c_str(), TOOLTIPS_CLASSW) != 0) continue;
         Asking ask{};
         ask.info.cbSize = sizeof(ask.info);
         ask.info.hwnd = face;

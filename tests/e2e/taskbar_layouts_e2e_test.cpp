@@ -86,8 +86,7 @@ testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const Task
 // The face once it is placed so, or null (with the failure reported).
 HWND waitUntilPlaced(const Program& program, const TaskbarProcess& bar, const TaskbarLayout& l,
                      const skin::SkinRecord& s, unsigned milliseconds = kBound) {
-    HWND face = nullptr;
-    pumpUntil([&] { return (face = program.waitForFace(0)) && placed(face, bar, l, s); }, milliseconds);
+    const HWND face = program.waitForFace([&](HWND f) { return static_cast<bool>(placed(f, bar, l, s)); }, milliseconds);
     const testing::AssertionResult result = placed(face, bar, l, s);
     EXPECT_TRUE(result) << l.name;
     return result ? face : nullptr;

@@ -164,9 +164,8 @@ protected:
     HWND startProgram() {
         program.emplace(look());
         program->start();
-        HWND face = nullptr;
-        pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kStartTimeout);
-        EXPECT_TRUE(face && primaryInPlace(face)) << "the clock face must be on the primary taskbar";
+        const HWND face = program->waitForFace([&](HWND f) { return primaryInPlace(f); }, kStartTimeout);
+        EXPECT_NE(face, nullptr) << "the clock face must be on the primary taskbar";
         return face;
     }
     // The program's one face on each of the bars, in their order; empty while that is not so.
@@ -298,8 +297,7 @@ TEST_P(TwoMonitors, TaskbarCreatedBringsEveryFaceBack) {
         primary.emplace(RECT{0, 976, 1280, 1024}, RECT{1000, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
     }
     ASSERT_NE(primary->notify, nullptr);
-    HWND face = nullptr;
-    EXPECT_TRUE(pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kBound))
+    EXPECT_NE(program->waitForFace([&](HWND f) { return primaryInPlace(f); }, kBound), nullptr)
         << "the primary face on the new taskbar";
     EXPECT_NE(waitForFaceOn(*bar), nullptr) << "and a face on the new secondary one";
 }
