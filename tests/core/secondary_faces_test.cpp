@@ -20,10 +20,10 @@ namespace {
 
 using testing_support::at;
 using testing_support::FaceTest;
+using testing_support::kWaitBoundMs;
 using testing_support::pumpUntil;
 using testing_support::screenPixels;
 
-constexpr unsigned kBound = 2000;
 constexpr int kClockWidth = 72;
 
 // A "Shell_SecondaryTrayWnd" at a place of the screen, with a "ClockButton" at its right end or none,
@@ -110,7 +110,7 @@ protected:
             const auto own = screenPixels(screenRect(face().Picture1->hwnd()));
             return own == screenPixels(screenRect(FindWindowExW(secondary, nullptr, nullptr, nullptr))) &&
                    std::count(own.begin(), own.end(), RGB(0xFF, 0xFF, 0xFF)) > 20;
-        }, kBound);
+        }, kWaitBoundMs);
     }
 
     std::vector<std::unique_ptr<Bar>> bars;
@@ -295,13 +295,13 @@ TEST_F(SecondaryFacesAtTheirDpi, EachFaceIsLaidOutAndDrawnAtItsBarsDpiAndFollows
         ASSERT_EQ(faces.size(), 1u);
         EXPECT_EQ(placeOn(faces[0], bar, c.secondary), expectedPlace(bar, c.secondary)) << "at once, in its bar's pixels";
         std::string why;
-        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondary, L"10:00", why); }, kBound)) << why;
-        EXPECT_TRUE(pumpUntil([&] { return drawnAt(face().Picture1->hwnd(), c.primary, L"10:00", why); }, kBound))
+        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondary, L"10:00", why); }, kWaitBoundMs)) << why;
+        EXPECT_TRUE(pumpUntil([&] { return drawnAt(face().Picture1->hwnd(), c.primary, L"10:00", why); }, kWaitBoundMs))
             << "the clock face at its own: " << why;
 
         platform::setNowForTest(at(23, 58, 1));
         face().tmrTime_Timer();
-        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondary, L"23:58", why); }, kBound))
+        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondary, L"23:58", why); }, kWaitBoundMs))
             << "a new minute: " << why;
 
         setDpiOf(bar.clock ? bar.clock : bar.bar, c.secondaryAfter);
@@ -310,7 +310,7 @@ TEST_F(SecondaryFacesAtTheirDpi, EachFaceIsLaidOutAndDrawnAtItsBarsDpiAndFollows
         ASSERT_EQ(faces.size(), 1u);
         EXPECT_EQ(placeOn(faces[0], bar, c.secondaryAfter), expectedPlace(bar, c.secondaryAfter))
             << "the bar's new scaling within one look";
-        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondaryAfter, L"23:58", why); }, kBound)) << why;
+        EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondaryAfter, L"23:58", why); }, kWaitBoundMs)) << why;
         bars.clear();
         core::followSecondaryTaskbars();
         SetParent(face().hwnd(), nullptr);
@@ -345,7 +345,7 @@ TEST_F(SecondaryFacesAtTheirDpi, FacesAtOneDpiShareOneDrawingMadeOnlyWhenTheTime
     std::string why;
     for (HWND f : secondaryFaces()) {
         const int dpi = GetAncestor(f, GA_PARENT) == same.clock ? run : other;
-        EXPECT_TRUE(pumpUntil([&] { return drawnAt(f, dpi, L"10:01", why); }, kBound)) << dpi << " dpi: " << why;
+        EXPECT_TRUE(pumpUntil([&] { return drawnAt(f, dpi, L"10:01", why); }, kWaitBoundMs)) << dpi << " dpi: " << why;
     }
 }
 

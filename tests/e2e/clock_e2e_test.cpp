@@ -190,7 +190,7 @@ TEST_F(Clock, PictureLostWhileRunningEndsAfterOneMessage) {
     ASSERT_NE(box, nullptr) << "the next tick must notice the missing picture";
     EXPECT_NE(testing_support::messageBoxText(box).find(L"Pic.vmp"), std::wstring::npos);
     // Ticks go on arriving while the box is up, five of them in this time; none may fail again and
-    // add a box.
+    // add a box. An ending program's ticks return at once and show nothing to count: a window.
     EXPECT_FALSE(pumpUntil([&] { return visibleBoxes(program) > 1; }, 1500)) << "a second box came";
     ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the last tick due has been handled";
     EXPECT_EQ(visibleBoxes(program), 1);

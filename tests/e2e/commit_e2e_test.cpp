@@ -60,13 +60,8 @@ protected:
         ASSERT_NE(face, nullptr) << "no clock face";
     }
     HWND faceIn(Place place, unsigned milliseconds) {
-        HWND found = nullptr;
         const HWND parent = place == Place::TopLevel ? GetDesktopWindow() : bar->clock;
-        pumpUntil([&] {
-            found = program->waitForFace(0);
-            return found && GetAncestor(found, GA_PARENT) == parent;
-        }, milliseconds);
-        return found && GetAncestor(found, GA_PARENT) == parent ? found : nullptr;
+        return program->waitForFace([&](HWND f) { return GetAncestor(f, GA_PARENT) == parent; }, milliseconds);
     }
     // Two different texts in a row: the tooltip shows seconds, so the clock has ticked.
     bool tooltipMoves(HWND f) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,17 +108,21 @@ protected:
         ASSERT_TRUE(clickAt(POINT{item.left + 10, (item.top + item.bottom) / 2}, list));
         ASSERT_TRUE(becomes([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == index; }));
     }
-    // A click on the picture box, then the file named in the open dialog that comes. A dialog still
-    // being made may not take the name yet: it is named again until it goes.
+    // The file named in an open dialog. A dialog still being made may not take the name yet: it is
+    // named again, a second after the last time, until it goes.
+    static bool nameInDialog(HWND dialog, const std::wstring& file) {
+        return pumpUntil([&] {
+            if (IsWindow(dialog) && IsWindowVisible(dialog)) openFile(dialog, file);
+            return pumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 1000);
+        }, kWaitBoundMs);
+    }
+    // A click on the picture box, then the file named in the open dialog that comes.
     void choosePicture(const std::wstring& file) {
         ASSERT_TRUE(clickWindow(pictureBox()));
         HWND dialog = nullptr;
         ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
             << "no open dialog";
-        ASSERT_TRUE(pumpUntil([&] {
-            if (IsWindow(dialog) && IsWindowVisible(dialog)) openFile(dialog, file);
-            return pumpUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 1000);
-        }, kWaitBoundMs)) << "the open dialog stays";
+        ASSERT_TRUE(nameInDialog(dialog, file)) << "the open dialog stays";
     }
     // Exit from the menu, then a start afresh in the same folder: the face shows, and no failure.
     void exitAndStartAgain() {
@@ -264,28 +269,42 @@ TEST_F(EditorRoad, TheCloseButtonUnloadsTheEditorAndTheNextOptionsFillsItAfresh)
     EXPECT_NE(descendantWithText(editor, L"Static", L"14"), nullptr);
 }
 
+// The face's yellow pixels and its name, the minute they show.
+struct FaceLook {
+    std::wstring name;
+    int yellow = 0;
+};
+
 TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     const std::vector<uint8_t> before = dataBytes();
-    // The face's pixels are compared across the refusal: a new minute between would change them.
-    // Some seconds into a minute, the face has drawn it.
-    ASSERT_TRUE(pumpUntil([] {
-        SYSTEMTIME now{};
-        GetLocalTime(&now);
-        return now.wSecond >= 3 && now.wSecond < 30;
-    }, 40000)) << "a minute that has half of it still to come";
-    // The face as it shows before the editor opens, nothing over it.
     const HWND picture1 = FindWindowExW(face, nullptr, L"VesmiraPictureBox", nullptr);
-    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) > 20; })) << "the face shows its time";
-    const int faceYellow = screenPixelsOf(picture1, kYellow);
+    // The face as it paints itself once uncovered, nothing over it.
+    const auto uncovered = [&] {
+        FaceLook l{windowText(face)};
+        {
+            const Cover over(screenRect(picture1));
+            EXPECT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == 0; })) << "the cover shows";
+        }
+        EXPECT_TRUE(becomes([&] { return (l.yellow = screenPixelsOf(picture1, kYellow)) > 20; }))
+            << "the face shows its time";
+        return l;
+    };
+    // The face's pixels are compared across the refusal: a new minute between changes them, and
+    // the face's look at the new minute is taken again.
+    FaceLook shown = uncovered();
+    const auto looksAsShown = [&] {
+        if (windowText(face) != shown.name) shown = uncovered();
+        return screenPixelsOf(picture1, kYellow) == shown.yellow;
+    };
     openEditor();
     // Moved off the face, as a hand drags it, so that the face shows.
-    RECT shown{}, faceRect{};
-    GetWindowRect(editor, &shown);
+    RECT editorRect{}, faceRect{};
+    GetWindowRect(editor, &editorRect);
     GetWindowRect(face, &faceRect);
-    SetWindowPos(editor, nullptr, faceRect.left - (shown.right - shown.left) - 10, shown.top, 0, 0,
+    SetWindowPos(editor, nullptr, faceRect.left - (editorRect.right - editorRect.left) - 10, editorRect.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; }))
-        << "the face shows again: " << screenPixelsOf(picture1, kYellow) << " yellow pixels against " << faceYellow;
+    ASSERT_TRUE(becomes(looksAsShown)) << "the face shows again: " << screenPixelsOf(picture1, kYellow)
+                                       << " yellow pixels against " << shown.yellow;
     press(control(L"Button", L"Жирный"));
     ASSERT_TRUE(becomes([&] { return checked(L"Жирный"); }));
     {
@@ -307,7 +326,7 @@ TEST_F(EditorRoad, ADataDatThatCannotBeWrittenChangesNothingAndSaysWhy) {
     EXPECT_EQ(dataBytes(), before);
     EXPECT_TRUE(IsWindow(face)) << "the clock face is not rebuilt";
     // Uncovered by the message box, it paints itself again.
-    EXPECT_TRUE(becomes([&] { return screenPixelsOf(picture1, kYellow) == faceYellow; })) << "and keeps its look";
+    EXPECT_TRUE(becomes(looksAsShown)) << "and keeps its look";
 
     press(control(L"Button", L"Применить"));
     ASSERT_TRUE(pumpUntil([&] { return !IsWindow(face); }, kWaitBoundMs)) << "once it can be written, it is";
@@ -412,8 +431,7 @@ TEST_F(PictureRoad, AChosenPictureIsWrittenAtOnceAndTheClockShowsItAtTheNextTick
     ASSERT_TRUE(pumpUntil([&] { return (dialog = findSystemDialog(program.pid())) != nullptr; }, kWaitBoundMs))
         << "no open dialog";
     EXPECT_TRUE(program.hasLoaded(L"comdlg32.dll"));
-    pumpUntil(nullptr, 300);
-    openFile(dialog, red);
+    ASSERT_TRUE(nameInDialog(dialog, red)) << "the open dialog stays";
     ASSERT_TRUE(pumpUntil([&] { return findSystemDialog(program.pid()) == nullptr; }, kWaitBoundMs));
     ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the program's handler of the choice has ended";
     const platform::PicturePtr written = platform::loadPicture(program.dataFile(L"Pic.vmp"));

@@ -21,19 +21,6 @@ skin::SkinRecord e2eLook() {
 
 namespace {
 
-struct Finding {
-    DWORD pid;
-    std::vector<HWND> tips;
-};
-
-BOOL CALLBACK findTips(HWND w, LPARAM p) {
-    auto* f = reinterpret_cast<Finding*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (owner == f->pid && lstrcmpiW(windowClass(w).c_str(), TOOLTIPS_CLASSW) == 0) f->tips.push_back(w);
-    return TRUE;
-}
-
 // What a tooltip is asked with, and where it answers, in the other process's memory.
 constexpr size_t kTipLength = 1024;
 struct Asking {
@@ -46,8 +33,6 @@ struct Asking {
 std::wstring toolTipOf(DWORD pid, HWND face) {
     // Its one child: the picture box, or on another taskbar its mirror.
     const HWND picture1 = FindWindowExW(face, nullptr, nullptr, nullptr);
-    Finding found{pid, {}};
-    EnumWindows(findTips, reinterpret_cast<LPARAM>(&found));
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!process || !picture1) {
         if (process) CloseHandle(process);
@@ -55,7 +40,8 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
     }
     auto* remote = static_cast<Asking*>(VirtualAllocEx(process, nullptr, sizeof(Asking), MEM_COMMIT, PAGE_READWRITE));
     std::wstring text;
-    for (HWND tip : found.tips) {
+    for (HWND tip : windowsOf(pid)) {
+        if (lstrcmpiW(windowClass(tip).c_str(), TOOLTIPS_CLASSW) != 0) continue;
         Asking ask{};
         ask.info.cbSize = sizeof(ask.info);
         ask.info.hwnd = face;
@@ -77,6 +63,40 @@ std::wstring toolTipOf(DWORD pid, HWND face) {
     if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return text;
+}
+
+namespace {
+
+enum class Waited { Done, SecondsPassed, Stopped };
+
+Waited untilSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bool()>& done) {
+    std::wstring last = toolTipOf(pid, face);
+    for (int seen = 0; seen < seconds; ++seen) {
+        bool ticked = false;
+        const bool ended = pumpUntil([&] {
+            if (done && done()) return true;
+            const std::wstring now = toolTipOf(pid, face);
+            ticked = !now.empty() && now != last;
+            if (ticked) last = now;
+            return ticked;
+        }, kWaitBoundMs);
+        if (!ended) return Waited::Stopped;
+        if (!ticked) return Waited::Done;
+    }
+    return Waited::SecondsPassed;
+}
+
+}  // namespace
+
+bool secondsPass(DWORD pid, HWND face, int seconds) {
+    return untilSecondsPass(pid, face, seconds, nullptr) == Waited::SecondsPassed;
+}
+
+bool beforeSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bool()>& done) {
+    const Waited waited = untilSecondsPass(pid, face, seconds, done);
+    if (waited == Waited::SecondsPassed) ADD_FAILURE() << seconds << " seconds of the clock passed without it";
+    if (waited == Waited::Stopped) ADD_FAILURE() << "the clock stopped: no new second within the bound";
+    return waited == Waited::Done;
 }
 
 Colours sample(const RECT& r, COLORREF background, COLORREF text) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -23,6 +24,15 @@ struct Colours {
 // The text of the face's tooltip as the program's tooltip window holds it, read across into this
 // process; empty when it has none.
 std::wstring toolTipOf(DWORD pid, HWND face);
+
+// Waits until the face's tooltip, which its clock's ticks write with the seconds, has shown
+// `seconds` new seconds: the program's own periods (its ticks, and the polls and timers that
+// come between them on its thread) have passed that often.
+bool secondsPass(DWORD pid, HWND face, int seconds);
+// Waits until `done` while the face's clock goes on: false once `seconds` new seconds have shown
+// without it. Each second has the bound, so a program that a busy machine holds back is waited
+// for, one that stops is not.
+bool beforeSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bool()>& done);
 
 // Pixels of a screen rectangle: the face's background, near its text colour, or neither.
 Colours sample(const RECT& r, COLORREF background, COLORREF text);

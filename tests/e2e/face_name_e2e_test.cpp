@@ -1,8 +1,10 @@
 // The clock face has a name a screen reader reads: the time as the face shows it and the long
-// date, asked for from outside the program as any screen reader does, and new with every minute
-// (every second, where the time format ends in AM or PM and the face shows the seconds).
+// date, asked for from outside the program as any screen reader does, and new with every time the
+// face shows: every minute, or every second where the long time ends in something else than the
+// seconds (AM or PM, a unit) and the face shows them.
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
+#include "support/user_formats.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +18,10 @@
 namespace {
 
 using testing_support::kStartTimeout;
+using testing_support::kWaitBoundMs;
 using testing_support::Program;
 using testing_support::pumpUntil;
 
-// A minute and a little: the next minute always comes within it.
-constexpr unsigned kMinuteBoundMs = 65000;
 constexpr unsigned kAnswerMs = 5000;
 
 // The name from the time and date of this machine: the long time without its last three
@@ -99,8 +100,12 @@ public:
     Com& operator=(const Com&) = delete;
 };
 
-TEST(FaceName, ScreenReadersReadTheFacesTimeAndTheLongDateAndEachNewMinute) {
+TEST(FaceName, ScreenReadersReadTheFacesTimeAndTheLongDateAndEachNewTimeItShows) {
     Com com;
+    // A long time whose last three characters are a unit's name, not the seconds: the face shows
+    // the seconds, and its name is new every second as it is every minute with the seconds
+    // dropped (which moments give a new name is tested in process).
+    testing_support::UserFormats formats(L"H:mm:ss' ч.'", L"dd.MM.yyyy", L"d MMMM yyyy");
     Program program(testing_support::e2eLook());
     program.start();
     HWND face = program.waitForFace(kStartTimeout);
@@ -112,7 +117,7 @@ TEST(FaceName, ScreenReadersReadTheFacesTimeAndTheLongDateAndEachNewMinute) {
     EXPECT_EQ(byAccessibility(face), first) << "the accessibility layer gives the same name";
     EXPECT_EQ(GetWindowLongW(face, GWL_STYLE) & WS_CAPTION, 0) << "no title bar shows the name";
 
-    ASSERT_TRUE(pumpUntil([&] { return byMessage(face) != first; }, kMinuteBoundMs)) << "a new minute renames the face";
+    ASSERT_TRUE(pumpUntil([&] { return byMessage(face) != first; }, kWaitBoundMs)) << "a new time renames the face";
     const std::wstring next = byMessage(face);
     EXPECT_TRUE(nameOfNow(next)) << testing::PrintToString(next);
     EXPECT_TRUE(nameOfNow(byAccessibility(face))) << "and the accessibility layer gives the new name";

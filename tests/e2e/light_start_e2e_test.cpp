@@ -2,6 +2,7 @@
 // at start and not for a bitmap. What the system brings to every windowed program (Wine's input
 // method brings ole32, combase and rpcrt4 to each) is not the program's doing: a bare window of
 // another program shows which those are.
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
 #include "platform/win32/file.h"
@@ -57,9 +58,10 @@ TEST(LightStart, OleComesWithTheFirstGifNotAtStartNorForABitmap) {
     {
         Program plain(shippedLook(false));
         plain.start();
-        ASSERT_NE(plain.waitForFace(kStartTimeout), nullptr);
+        const HWND face = plain.waitForFace(kStartTimeout);
+        ASSERT_NE(face, nullptr);
         // Its start done: the hidden forms loaded, some ticks gone.
-        pumpUntil(nullptr, 1000);
+        ASSERT_TRUE(testing_support::secondsPass(plain.pid(), face, 2)) << "the clock does not tick";
         expectNoOle(plain, own, "at start with the picture off");
     }
 

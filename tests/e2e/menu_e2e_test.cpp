@@ -1,6 +1,7 @@
 // The popup menu and the About box of the real program, driven through the real pointer.
 #include "e2e/driving.h"
 #include "e2e/editor_road.h"
+#include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "platform/drawing/font.h"
 #include "platform/drawing/surface.h"
@@ -31,6 +32,7 @@ using testing_support::windowClass;
 
 constexpr COLORREF kFirstPicture = 0x00206020;  // the same read as RGB or as BGR
 constexpr COLORREF kSecondPicture = 0x00A040A0;  // the same read as RGB or as BGR
+constexpr int kPictureSeconds = 10;
 
 int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
 int py(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
@@ -97,8 +99,12 @@ protected:
         ASSERT_TRUE(movePointer({screenRect(startUpMenu).right + 1, 5}));
         ASSERT_TRUE(gone(startUpMenu));
     }
+    // Within a few of the clock's seconds, however long a busy machine makes them: the face shows
+    // a picture at its next tick once the folder's change notice has come.
     bool faceShows(COLORREF colour) {
-        return pumpUntil([&] { return testing_support::screenPixel(facePoint.x, facePoint.y) == colour; }, kWaitBoundMs);
+        return testing_support::beforeSecondsPass(program.pid(), face, kPictureSeconds, [&] {
+            return testing_support::screenPixel(facePoint.x, facePoint.y) == colour;
+        });
     }
     // The clock runs when the next picture reaches the face.
     bool clockRuns(COLORREF next) {
@@ -148,10 +154,13 @@ TEST_F(MenuEndToEnd, RightClickOpensTheMenuAndTheClockWaitsUntilThePointerLeaves
     EXPECT_GT(differsFrom(platform::shortDateText(yesterday), date), 0) << "and not another day's";
 
     testing_support::replaceFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(300, 100, kSecondPicture));
+    // Nothing of the program shows its periods while the menu is open (its clock stands, its
+    // pointer test unloads or does nothing): a pause; the stop itself is tested in process.
     pumpUntil(nullptr, 1000);
     EXPECT_EQ(testing_support::screenPixel(facePoint.x, facePoint.y), kFirstPicture) << "the clock stands still";
 
     ASSERT_TRUE(movePointer(onScreen({pointer.x, pointer.y + 200})));
+    // As above: the pointer test's decision below the menu is tested in process.
     pumpUntil(nullptr, 500);
     EXPECT_TRUE(IsWindowVisible(menu)) << "moving down leaves it open";
     ASSERT_TRUE(movePointer(onScreen({pointer.x + 1, pointer.y + 200})));
@@ -183,7 +192,8 @@ TEST_F(MenuEndToEnd, TheHiddenMenuOfTheStartUpUnloadsWhenThePointerLeavesSideway
     EXPECT_EQ(r.right, at.x) << "placed at the pointer of its loading";
     EXPECT_EQ(r.bottom, at.y - 20);
     ASSERT_TRUE(movePointer({at.x - 10, at.y + 300}));
-    pumpUntil(nullptr, 500);
+    // The clock runs beside the hidden menu: its ticks counted, the menu's pointer tests between.
+    ASSERT_TRUE(testing_support::secondsPass(program.pid(), face, 2)) << "the clock does not tick";
     EXPECT_TRUE(IsWindow(menu)) << "below it, it stays";
     ASSERT_TRUE(movePointer({r.left - 1, at.y + 300}));
     EXPECT_TRUE(gone(menu)) << "left of it, it unloads";
@@ -277,7 +287,7 @@ TEST_F(MenuEndToEnd, AboutShowsTheBoxCentredAndAClickOnItsTextClosesIt) {
     POINT title{px(2000), py(500)};
     ClientToScreen(about, &title);
     ASSERT_TRUE(clickAt(title, about));
-    pumpUntil(nullptr, 500);
+    ASSERT_TRUE(program.settled(kWaitBoundMs)) << "the click has been handled";
     EXPECT_TRUE(IsWindowVisible(about)) << "a click on the product name leaves it";
     POINT text{px(1500), py(1900)};
     ClientToScreen(about, &text);

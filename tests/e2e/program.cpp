@@ -14,26 +14,6 @@ constexpr int kMessageTextId = 0xFFFF;
 
 std::wstring builtProgram() { return platform::appFolder() + L"\\..\\..\\bin\\Vesmira.exe"; }
 
-struct Collecting {
-    DWORD pid;
-    std::vector<HWND>* out;
-};
-
-BOOL CALLBACK collectOne(HWND w, LPARAM p) {
-    auto* c = reinterpret_cast<Collecting*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (c->pid == 0 || owner == c->pid) c->out->push_back(w);
-    return TRUE;
-}
-
-// The windows of process `pid` (0: of every process), top-level or inside `parent`.
-void collect(HWND parent, DWORD pid, std::vector<HWND>& out) {
-    Collecting ctx{pid, &out};
-    if (parent) EnumChildWindows(parent, collectOne, reinterpret_cast<LPARAM>(&ctx));
-    else EnumWindows(collectOne, reinterpret_cast<LPARAM>(&ctx));
-}
-
 HWND waitFor(const std::function<HWND()>& find, unsigned milliseconds) {
     HWND found = nullptr;
     pumpUntil([&] { return (found = find()) != nullptr; }, milliseconds);
@@ -54,21 +34,19 @@ Program::Program(std::wstring folder) : folder_(std::move(folder)) {}
 void Program::start() { process_.start(L"\"" + folder_ + L"\\Vesmira.exe\""); }
 
 std::vector<HWND> Program::windows() const {
-    std::vector<HWND> tops;
-    collect(nullptr, pid(), tops);
-    std::vector<HWND> all = tops;
+    std::vector<HWND> all = windowsOf(pid());
     // Also the program's windows inside other processes' windows (the taskbar's).
-    std::vector<HWND> everyTop;
-    collect(nullptr, 0, everyTop);
-    for (HWND w : everyTop) collect(w, pid(), all);
+    for (HWND top : windowsOf(0)) {
+        const std::vector<HWND> inside = windowsOf(pid(), top);
+        all.insert(all.end(), inside.begin(), inside.end());
+    }
     return all;
 }
 
 bool Program::hasLoaded(const std::wstring& library) const { return process_.hasLoaded(library); }
 
 bool Program::settled(unsigned milliseconds) const {
-    std::vector<HWND> own;
-    collect(nullptr, pid(), own);
+    const std::vector<HWND> own = windowsOf(pid());
     // The first answer comes when the thread looks for messages; the second once it has taken
     // and handled what was waiting there beside the first. A window may be gone meanwhile (a
     // dialog just closed): the next one is asked.
@@ -89,6 +67,13 @@ HWND Program::waitForFace(unsigned milliseconds) const {
                 IsWindowVisible(w) && FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr))
                 return w;
         return nullptr;
+    }, milliseconds);
+}
+
+HWND Program::waitForFace(const std::function<bool(HWND)>& placed, unsigned milliseconds) const {
+    return waitFor([&]() -> HWND {
+        const HWND face = waitForFace(0);
+        return face && placed(face) ? face : nullptr;
     }, milliseconds);
 }
 

@@ -44,6 +44,9 @@ public:
     // the picture box (not one of its mirrors on other taskbars), wherever it is parented (its text
     // is its name: the time and the date).
     HWND waitForFace(unsigned milliseconds) const;
+    // The face once `placed` holds for it (it may be made, parented and moved in steps); null when
+    // that does not come.
+    HWND waitForFace(const std::function<bool(HWND)>& placed, unsigned milliseconds) const;
     // A message box of the program titled "Vesmira".
     HWND waitForMessageBox(unsigned milliseconds) const;
     // A visible top-level window of the program with this title.

@@ -14,12 +14,7 @@ constexpr unsigned kEndTimeout = 10000;
 constexpr wchar_t kBarClass[] = L"Shell_SecondaryTrayWnd";
 
 HWND barOf(DWORD pid) {
-    for (HWND w = FindWindowExW(nullptr, nullptr, kBarClass, nullptr); w; w = FindWindowExW(nullptr, w, kBarClass, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == pid) return w;
-    }
-    return nullptr;
+    return windowOf(pid, [](HWND w) { return windowClass(w) == kBarClass; });
 }
 
 }  // namespace

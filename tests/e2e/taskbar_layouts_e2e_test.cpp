@@ -86,8 +86,7 @@ testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const Task
 // The face once it is placed so, or null (with the failure reported).
 HWND waitUntilPlaced(const Program& program, const TaskbarProcess& bar, const TaskbarLayout& l,
                      const skin::SkinRecord& s, unsigned milliseconds = kBound) {
-    HWND face = nullptr;
-    pumpUntil([&] { return (face = program.waitForFace(0)) && placed(face, bar, l, s); }, milliseconds);
+    const HWND face = program.waitForFace([&](HWND f) { return static_cast<bool>(placed(f, bar, l, s)); }, milliseconds);
     const testing::AssertionResult result = placed(face, bar, l, s);
     EXPECT_TRUE(result) << l.name;
     return result ? face : nullptr;
@@ -348,11 +347,13 @@ TEST_P(MenuOnTheScreen, TheWholeMenuIsOnTheScreenAndClosesOnlyOffItsFarSides) {
             << "the menu at (" << m.left << ", " << m.top << ")-(" << m.right << ", " << m.bottom << ")";
         EXPECT_TRUE(above(menu, bar->tray)) << "the menu lies above the taskbar it opens over";
         EXPECT_EQ(m.right - m.left, platform::twipsToPixels(2415, testing_support::runDpi()));
+        // With the menu open nothing of the program shows its periods (its clock stands): a pause;
+        // the pointer test's decision is tested in process.
         pumpUntil(nullptr, kStaysOpenMs);
         EXPECT_TRUE(IsWindowVisible(menu)) << "the pointer that opened it keeps it open";
         const POINT side = c.pointersSide(m, opened);
         ASSERT_TRUE(testing_support::movePointer(side));
-        pumpUntil(nullptr, kStaysOpenMs);
+        pumpUntil(nullptr, kStaysOpenMs);  // as above
         EXPECT_TRUE(IsWindowVisible(menu)) << "on the pointer's side it stays";
         const POINT off = farSide(m);
         ASSERT_TRUE(testing_support::movePointer(off));

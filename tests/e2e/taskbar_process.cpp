@@ -16,26 +16,8 @@ std::wstring numbers(const RECT& r) {
            L" " + std::to_wstring(r.bottom);
 }
 
-// The first top-level window of the process with that class.
-struct Search {
-    DWORD pid;
-    const wchar_t* cls;
-    HWND found;
-};
-
-BOOL CALLBACK findWindow(HWND w, LPARAM p) {
-    auto* s = reinterpret_cast<Search*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (owner != s->pid || windowClass(w) != s->cls) return TRUE;
-    s->found = w;
-    return FALSE;
-}
-
 HWND windowOf(const Process& process, const wchar_t* cls) {
-    Search s{process.pid(), cls, nullptr};
-    EnumWindows(findWindow, reinterpret_cast<LPARAM>(&s));
-    return s.found;
+    return testing_support::windowOf(process.pid(), [cls](HWND w) { return windowClass(w) == cls; });
 }
 
 // "silent" may stand anywhere; "announce" last.

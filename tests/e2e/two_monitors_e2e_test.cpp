@@ -164,9 +164,8 @@ protected:
     HWND startProgram() {
         program.emplace(look());
         program->start();
-        HWND face = nullptr;
-        pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kStartTimeout);
-        EXPECT_TRUE(face && primaryInPlace(face)) << "the clock face must be on the primary taskbar";
+        const HWND face = program->waitForFace([&](HWND f) { return primaryInPlace(f); }, kStartTimeout);
+        EXPECT_NE(face, nullptr) << "the clock face must be on the primary taskbar";
         return face;
     }
     // The program's one face on each of the bars, in their order; empty while that is not so.
@@ -259,7 +258,8 @@ TEST_P(TwoMonitors, AFaceGoesWithItsTaskbarAndComesWithANewOne) {
     ASSERT_NE(bar->bar, nullptr);
     EXPECT_NE(bar->bar, gone);
     EXPECT_NE(waitForFaceOn(*bar), nullptr) << "the new taskbar gets its face";
-    pumpUntil(nullptr, 1000);
+    // Two ticks later (polls come between), still one.
+    ASSERT_TRUE(secondsPass(program->pid(), face, 2)) << "the clock does not tick";
     EXPECT_EQ(secondaryFaces(*program).size(), 1u) << "exactly one face per taskbar";
     EXPECT_EQ(program->waitForFace(0), face);
 }
@@ -297,8 +297,7 @@ TEST_P(TwoMonitors, TaskbarCreatedBringsEveryFaceBack) {
         primary.emplace(RECT{0, 976, 1280, 1024}, RECT{1000, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
     }
     ASSERT_NE(primary->notify, nullptr);
-    HWND face = nullptr;
-    EXPECT_TRUE(pumpUntil([&] { return (face = program->waitForFace(0)) && primaryInPlace(face); }, kBound))
+    EXPECT_NE(program->waitForFace([&](HWND f) { return primaryInPlace(f); }, kBound), nullptr)
         << "the primary face on the new taskbar";
     EXPECT_NE(waitForFaceOn(*bar), nullptr) << "and a face on the new secondary one";
 }
@@ -439,10 +438,7 @@ TEST_P(TwoMonitors, EveryFaceFollowsMonitorsThatComeAndGo) {
         const HMONITOR primaryOn = MonitorFromWindow(primary->tray, MONITOR_DEFAULTTONULL);
         EXPECT_EQ(primaryOn == MonitorFromPoint(POINT{first.left, first.top}, MONITOR_DEFAULTTONULL), step.primaryOnFirst);
         // Two ticks later (polls come between), still so.
-        const std::wstring tip = toolTipOf(program->pid(), face);
-        std::wstring next;
-        ASSERT_TRUE(pumpUntil([&] { return (next = toolTipOf(program->pid(), face)) != tip && !next.empty(); }, kBound));
-        ASSERT_TRUE(pumpUntil([&] { return toolTipOf(program->pid(), face) != next; }, kBound));
+        ASSERT_TRUE(secondsPass(program->pid(), face, 2)) << "the clock does not tick";
         EXPECT_TRUE(inPlace()) << "and stays so";
         // The clock face, now on the second monitor. (Under Xephyr the pointer, once on the second
         // monitor, comes back to the first no further right than the second is wide: the face on

@@ -21,22 +21,6 @@ bool isSystemDialog(HWND w) {
     return windowClass(w) == L"#32770";
 }
 
-struct Search {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK findOne(HWND w, LPARAM p) {
-    auto* s = reinterpret_cast<Search*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (owner == s->pid && IsWindowVisible(w) && isSystemDialog(w)) {
-        s->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void press(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
@@ -44,9 +28,7 @@ void press(HWND dialog, int id) {
 }  // namespace
 
 HWND findSystemDialog(DWORD pid) {
-    Search s{pid, nullptr};
-    EnumWindows(findOne, reinterpret_cast<LPARAM>(&s));
-    return s.found;
+    return windowOf(pid, [](HWND w) { return IsWindowVisible(w) && isSystemDialog(w); });
 }
 
 void chooseColour(HWND dialog, COLORREF colour) {

@@ -196,6 +196,37 @@ int screenPixelsOf(HWND w, COLORREF colour) {
     return static_cast<int>(std::count(all.begin(), all.end(), colour));
 }
 
+namespace {
+
+struct Collecting {
+    DWORD pid;
+    std::vector<HWND>* out;
+};
+
+BOOL CALLBACK collectOne(HWND w, LPARAM p) {
+    auto* c = reinterpret_cast<Collecting*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (c->pid == 0 || owner == c->pid) c->out->push_back(w);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> windowsOf(DWORD pid, HWND parent) {
+    std::vector<HWND> out;
+    Collecting c{pid, &out};
+    if (parent) EnumChildWindows(parent, collectOne, reinterpret_cast<LPARAM>(&c));
+    else EnumWindows(collectOne, reinterpret_cast<LPARAM>(&c));
+    return out;
+}
+
+HWND windowOf(DWORD pid, const std::function<bool(HWND)>& which) {
+    for (HWND w : windowsOf(pid))
+        if (which(w)) return w;
+    return nullptr;
+}
+
 std::wstring windowClass(HWND w) {
     // A class name has at most 256 characters.
     wchar_t name[257] = {};

@@ -78,6 +78,11 @@ bool screenShows(HWND w);
 std::wstring windowClass(HWND w);
 std::wstring windowText(HWND w);
 
+// The windows of process `pid` (0: of every process), top-level or inside `parent`.
+std::vector<HWND> windowsOf(DWORD pid, HWND parent = nullptr);
+// The first top-level window of process `pid` that `which` accepts, or null.
+HWND windowOf(DWORD pid, const std::function<bool(HWND)>& which);
+
 // The bound of a wait for something to happen, long enough for a busy machine: a wait ends as
 // soon as what it waits for holds.
 // A window's rectangle on the screen.

@@ -22,10 +22,9 @@
 
 namespace {
 
+using testing_support::kWaitBoundMs;
 using testing_support::pumpUntil;
 using testing_support::screenPixels;
-
-constexpr unsigned kBound = 2000;
 
 // A box filling a borderless form, keeping its drawing.
 class BoxForm : public platform::Form {
@@ -88,17 +87,17 @@ TEST_F(PictureMirrors, ShowTheBoxsPixelsAfterEveryDrawingThatReachesTheScreen) {
     EXPECT_EQ(screenRect(mirrorWindow()).right - screenRect(mirrorWindow()).left, 120);
     EXPECT_EQ(screenRect(mirrorWindow()).bottom - screenRect(mirrorWindow()).top, 40);
     draw(L"12:34");
-    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kBound)) << "the first drawing";
+    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kWaitBoundMs)) << "the first drawing";
     const auto first = screenPixels(screenRect(mirrorWindow()));
     draw(L"88:88");
-    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kBound)) << "a new drawing";
+    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kWaitBoundMs)) << "a new drawing";
     EXPECT_NE(screenPixels(screenRect(mirrorWindow())), first);
     source.box->setBackColor(0x00008000);
     source.refresh();
-    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kBound)) << "a new background under the same text";
+    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kWaitBoundMs)) << "a new background under the same text";
     // Covered and uncovered, the mirror paints from the box again.
     InvalidateRect(mirrorWindow(), nullptr, FALSE);
-    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kBound));
+    EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kWaitBoundMs));
 }
 
 TEST_F(PictureMirrors, CarryTheBoxsFrameAndTooltip) {
@@ -112,7 +111,7 @@ TEST_F(PictureMirrors, CarryTheBoxsFrameAndTooltip) {
         EXPECT_EQ(GetWindowLongW(mirrorWindow(), GWL_EXSTYLE) & exFrame,
                   GetWindowLongW(source.box->hwnd(), GWL_EXSTYLE) & exFrame);
         draw(L"12:34");
-        EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kBound));
+        EXPECT_TRUE(pumpUntil([&] { return samePixels(); }, kWaitBoundMs));
     }
     source.box->setToolTipText(L"10:00:43 | 21.12.2004");
     HWND tip = nullptr;
@@ -143,7 +142,7 @@ TEST_F(PictureMirrors, PassTheirMouseToTheBoxsEvents) {
     POINT at{30, 10};
     ClientToScreen(mirrorWindow(), &at);
     ASSERT_TRUE(testing_support::clickHere(at, mirrorWindow(), true));
-    ASSERT_TRUE(pumpUntil([&] { return downs == 1; }, kBound)) << "the right press comes to the box";
+    ASSERT_TRUE(pumpUntil([&] { return downs == 1; }, kWaitBoundMs)) << "the right press comes to the box";
     EXPECT_EQ(button, platform::kRightButton);
     // As the box would have had it at that point of its own, inside its frame.
     EXPECT_EQ(x, static_cast<float>(testing_support::twipsOf(30)));
@@ -267,12 +266,12 @@ TEST_F(PictureMirrorsAtOtherDpis, ShowTheBoxsDrawingMadeAtTheirOwnDpiOverTheirWh
         for (const wchar_t* text : {L"12:34", L"88:88"}) {
             draw(text);
             std::string why;
-            EXPECT_TRUE(pumpUntil([&] { return showsAt(m, c.mirror, text, c.picture, why); }, kBound)) << why;
+            EXPECT_TRUE(pumpUntil([&] { return showsAt(m, c.mirror, text, c.picture, why); }, kWaitBoundMs)) << why;
         }
         // Covered and uncovered, it paints the same again.
         InvalidateRect(mirrorWindow(m), nullptr, FALSE);
         std::string why;
-        EXPECT_TRUE(pumpUntil([&] { return showsAt(m, c.mirror, L"88:88", c.picture, why); }, kBound)) << why;
+        EXPECT_TRUE(pumpUntil([&] { return showsAt(m, c.mirror, L"88:88", c.picture, why); }, kWaitBoundMs)) << why;
         mirrors.clear();
     }
 }
@@ -299,7 +298,7 @@ TEST_F(PictureMirrorsAtOtherDpis, ShareOneDrawingAChangeAmongTheMirrorsOfOneDpi)
     EXPECT_EQ(source.box->replayedDraws(), before + 3) << "a change: one drawing at each other resolution";
     std::string why;
     for (size_t i = 1; i < mirrors.size(); ++i)
-        EXPECT_TRUE(pumpUntil([&] { return showsAt(*mirrors[i], i < 3 ? other : 192, L"88:88", false, why); }, kBound))
+        EXPECT_TRUE(pumpUntil([&] { return showsAt(*mirrors[i], i < 3 ? other : 192, L"88:88", false, why); }, kWaitBoundMs))
             << "mirror " << i << ": " << why;
 }
 
@@ -328,8 +327,8 @@ TEST_F(PictureMirrorsAtOtherDpis, DrawEachLineAgainInTheFontItWasPrintedIn) {
         return std::abs((ink.right - ink.left) - (want.right - want.left)) <= 2 && std::abs(ink.top - want.top) <= 1;
     };
     std::string why;
-    EXPECT_TRUE(pumpUntil([&] { return firstLine(source.box->hwnd(), run, why); }, kBound)) << "the box: " << why;
-    EXPECT_TRUE(pumpUntil([&] { return firstLine(mirrorWindow(m), other, why); }, kBound)) << "the mirror: " << why;
+    EXPECT_TRUE(pumpUntil([&] { return firstLine(source.box->hwnd(), run, why); }, kWaitBoundMs)) << "the box: " << why;
+    EXPECT_TRUE(pumpUntil([&] { return firstLine(mirrorWindow(m), other, why); }, kWaitBoundMs)) << "the mirror: " << why;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ protected:
         POINT p{x, y};
         ClientToScreen(window, &p);
         return screenPixel(p.x, p.y);
+    }
+    // The pixels of a rectangle of the window's client area, row by row, taken in one copy.
+    static std::vector<COLORREF> pixelsOf(HWND window, RECT r) {
+        MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+        return testing_support::screenPixels(r);
     }
     static bool showsSoon(HWND window, int x, int y, COLORREF c) {
         return pumpUntil([&] { return at(window, x, y) == c; }, kBoundMs);
@@ -198,13 +204,13 @@ TEST_F(Containers, ALabelAlignsItsTextAndFillsItsBackWhenOpaque) {
         if (top > 0) {
             EXPECT_EQ(at(host.hwnd(), 0, top - 1), kWhite);
         }
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x)
-            for (int y = top; y < bottom; ++y)
-                if (at(host.hwnd(), x, y) == 0) {
-                    if (first < 0) first = x;
-                    last = x;
-                }
+        int first = w, last = -1;
+        const std::vector<COLORREF> label = pixelsOf(host.hwnd(), RECT{0, top, w, bottom});
+        for (size_t i = 0; i < label.size(); ++i)
+            if (label[i] == 0) {
+                first = std::min(first, static_cast<int>(i) % w);
+                last = std::max(last, static_cast<int>(i) % w);
+            }
         EXPECT_GE(first, c.inkFrom);
         EXPECT_LE(last, c.inkTo);
         EXPECT_GT(last, first);
@@ -279,10 +285,8 @@ TEST_F(Containers, AFrameCaptionCanComeLaterAndMovesTheEdgeDown) {
     EXPECT_GT(text.right - text.left, 20);
     EXPECT_EQ(outer->boxRect().top, (text.bottom - text.top) / 2) << "the caption's middle on the edge";
     ASSERT_TRUE(pumpUntil([&] { return at(outer->hwnd(), px(1500), 0) == kWhite; }, kBoundMs)) << "the top edge moved";
-    int ink = 0;
-    for (int x = text.left; x < text.right; ++x)
-        for (int y = text.top; y < text.bottom; ++y) ink += at(outer->hwnd(), x, y) == 0 ? 1 : 0;
-    EXPECT_GT(ink, 20) << "the caption is drawn";
+    const std::vector<COLORREF> caption = pixelsOf(outer->hwnd(), text);
+    EXPECT_GT(std::count(caption.begin(), caption.end(), COLORREF{0}), 20) << "the caption is drawn";
 }
 
 TEST_F(Containers, FramesHoldNativeControlsThatHearTheirNotificationsAndTheTabKey) {
