@@ -27,11 +27,13 @@ constexpr unsigned kAnswerMs = 5000;
 // The name from the time and date of this machine: the long time without its last three
 // characters (the seconds), then the long date.
 std::wstring nameAt(const SYSTEMTIME& t) {
-    wchar_t time[128] = {}, date[128] = {};
-    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &t, nullptr, time, 128);
-    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &t, nullptr, date, 128);
-    std::wstring face = time;
-    face.resize(face.size() > 3 ? face.size() - 3 : 0);
+    // Each text asked for its length first: a user's formats may be long.
+    std::wstring face(GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &t, nullptr, nullptr, 0), L'\0');
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &t, nullptr, face.data(), static_cast<int>(face.size()));
+    std::wstring date(GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &t, nullptr, nullptr, 0), L'\0');
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &t, nullptr, date.data(), static_cast<int>(date.size()));
+    face.resize(face.size() > 4 ? face.size() - 4 : 0);  // the closing NUL and the seconds
+    date.resize(date.empty() ? 0 : date.size() - 1);
     return face + L", " + date;
 }
 
