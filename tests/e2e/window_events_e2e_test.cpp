@@ -121,7 +121,9 @@ TEST_P(WindowEvents, FaceIsWhereItBelongsAfterTheChange) {
             const int changes = slides();
             EXPECT_TRUE(where()) << "on the bar once it is back";
             // Told, each of the 12 steps each way moves the face; a poll would see a few.
-            if (c.events == Events::Told && c.tree == Tree::Windows11) EXPECT_GE(changes, 24) << "it follows the slide";
+            if (c.events == Events::Told && c.tree == Tree::Windows11) {
+                EXPECT_GE(changes, 24) << "it follows the slide";
+            }
             break;
         }
         case Change::Clicked: {
