@@ -94,7 +94,9 @@ int measureOne(int tick, const std::wstring& layout) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 4 && std::wcscmp(argv[1], L"one") == 0) return measureOne(_wtoi(argv[2]), argv[3]);
+    // Ended as the program ends (it never returns from its loop): a return would run the
+    // destructors of its loaded forms at exit, which crashed in the heap now and then.
+    if (argc == 4 && std::wcscmp(argv[1], L"one") == 0) platform::endProgram(measureOne(_wtoi(argv[2]), argv[3]));
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring layouts;
