@@ -7,20 +7,23 @@
 // Vesmira.exe to measure instead of this build's; a layout's name (or "none") measures that alone.
 #include "platform/win32/program.h"
 #include "processes.h"
+#include "report.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Time for the start to settle, then the time measured.
-constexpr DWORD kSettleMs = 3000;
-constexpr DWORD kMeasureMs = 10000;
+constexpr DWORD kSettleMs = 2000;
+constexpr DWORD kMeasureMs = 6000;
 const wchar_t* const kLayouts[] = {L"none", L"windows10-bottom", L"windows10-top", L"windows10-left",
                                    L"windows11-21h2", L"windows11-22h2"};
 
@@ -39,7 +42,12 @@ int wmain(int argc, wchar_t** argv) {
         wprintf(L"no stand-in taskbar: build the tests' stand_in_taskbar\n");
         return 1;
     }
+    // Each figure a value for each layout measured, in the order of kLayouts.
+    std::wstring layouts;
+    for (const wchar_t* layout : kLayouts)
+        if (only.empty() || only == layout) layouts += (layouts.empty() ? L"" : L" / ") + std::wstring(layout);
     for (const int tick : {50, 300}) {
+        std::vector<double> faceCpu, bareCpu, ratio, faceWakes, bareWakes;
         for (const wchar_t* layout : kLayouts) {
             if (!only.empty() && only != layout) continue;
             std::unique_ptr<Started> bar;
@@ -55,18 +63,23 @@ int wmain(int argc, wchar_t** argv) {
             Sleep(kMeasureMs);
             const Started::Counters f1 = face.counters(), b1 = bare.counters();
             const double seconds = kMeasureMs / 1000.0;
-            const double faceCpu = (f1.cpuMs - f0.cpuMs) / seconds, bareCpu = (b1.cpuMs - b0.cpuMs) / seconds;
-            const double faceWakes = (f1.wakeUps - f0.wakeUps) / seconds, bareWakes = (b1.wakeUps - b0.wakeUps) / seconds;
             if (!face.running() || f1.cpuMs == 0 || b1.cpuMs == 0) {
                 wprintf(L"cpu %ls tick %d ms: not measured (a program did not run)\n", layout, tick);
+                for (auto* v : {&faceCpu, &bareCpu, &ratio, &faceWakes, &bareWakes}) v->push_back(NAN);
                 continue;
             }
-            wprintf(L"cpu %ls tick %d ms: Vesmira %.2f ms/s, bare clock %.2f ms/s, ratio %.2f x\n", layout, tick,
-                    faceCpu, bareCpu, bareCpu > 0 ? faceCpu / bareCpu : 0.0);
-            wprintf(L"context switches %ls tick %d ms: Vesmira %.0f /s, bare clock %.0f /s\n", layout, tick, faceWakes,
-                    bareWakes);
-            fflush(stdout);
+            faceCpu.push_back((f1.cpuMs - f0.cpuMs) / seconds);
+            bareCpu.push_back((b1.cpuMs - b0.cpuMs) / seconds);
+            ratio.push_back(bareCpu.back() > 0 ? faceCpu.back() / bareCpu.back() : NAN);
+            faceWakes.push_back((f1.wakeUps - f0.wakeUps) / seconds);
+            bareWakes.push_back((b1.wakeUps - b0.wakeUps) / seconds);
         }
+        const std::wstring title = L"processor, " + std::to_wstring(tick) + L" ms tick (" + layouts + L"): ";
+        reportFigure((title + L"Vesmira").c_str(), faceCpu, L"ms/s", 2);
+        reportFigure((title + L"bare clock").c_str(), bareCpu, L"ms/s", 2);
+        reportFigure((title + L"Vesmira against the bare clock").c_str(), ratio, L"x", 2);
+        reportFigure((title + L"context switches, Vesmira").c_str(), faceWakes, L"/s", 0);
+        reportFigure((title + L"context switches, bare clock").c_str(), bareWakes, L"/s", 0);
     }
     return 0;
 }

@@ -4,13 +4,16 @@
 // median delay from the moment it stops to the face at its place on it; the bar clicked while
 // another window is in front (it comes in front of the face), and the median delay from the bar in
 // front to the face back above it. Twelve trials of each, at random moments of the program's
-// ticks. With "silent", over a stand-in that tells nothing. An argument names another Vesmira.exe.
+// ticks. Over a stand-in that tells its events and over one that tells nothing. An argument names
+// another Vesmira.exe.
 #include "platform/win32/program.h"
 #include "processes.h"
+#include "report.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -101,15 +104,14 @@ void pump() {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
-}  // namespace
+const wchar_t* const kFrontClass = L"VesmiraLagBenchFront";
 
-int wmain(int argc, wchar_t** argv) {
-    bool silent = false;
-    std::wstring program = platform::appFolder() + L"\\..\\bin\\Vesmira.exe";
-    for (int i = 1; i < argc; ++i) {
-        if (std::wcscmp(argv[i], L"silent") == 0) silent = true;
-        else program = argv[i];
-    }
+struct Lags {
+    std::vector<double> slides, clicks;
+};
+
+Lags measure(const std::wstring& program, bool silent) {
+    Lags lags;
     Started bar(platform::appFolder() + L"\\..\\tests\\test_e2e\\stand_in_taskbar.exe",
                 silent ? L"windows11-21h2 silent" : L"windows11-21h2");
     const HWND tray = waitForWindow(bar.pid(), L"Shell_TrayWnd");
@@ -119,23 +121,21 @@ int wmain(int argc, wchar_t** argv) {
     const HWND face = waitForWindow(clock.pid(), L"VesmiraForm");
     if (!tray || !face) {
         wprintf(L"lag: the stand-in taskbar or the face did not come up\n");
-        return 1;
+        return lags;
     }
     Sleep(1000);
     const RECT shown = rectOf(tray);
     const LONG offset = rectOf(face).top - shown.top;
     const LONG hiddenTop = GetSystemMetrics(SM_CYSCREEN) - kSliver;
     const UINT slide = RegisterWindowMessageW(L"VesmiraStandInSlide");
-    srand(GetTickCount());
 
-    std::vector<double> slides;
     for (int i = 0; i < kTrials; ++i) {
         Sleep(static_cast<DWORD>(rand() % 300));
         const LONG target = i % 2 ? shown.top : hiddenTop;
         PostMessageW(tray, slide, static_cast<WPARAM>(target), 0);
         const double stopped = when([&] { return rectOf(tray).top == target; });
         const double followed = when([&] { return rectOf(face).top == target + offset; });
-        if (stopped >= 0 && followed >= 0) slides.push_back(std::max(0.0, followed - stopped));
+        if (stopped >= 0 && followed >= 0) lags.slides.push_back(std::max(0.0, followed - stopped));
     }
     if (rectOf(tray).top != shown.top) {
         PostMessageW(tray, slide, static_cast<WPARAM>(shown.top), 0);
@@ -143,14 +143,8 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     // Another window in front, then the bar clicked far from the face.
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = plain;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"VesmiraLagBenchFront";
-    RegisterClassW(&wc);
-    const HWND front = CreateWindowExW(0, wc.lpszClassName, L"front", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                                       nullptr, wc.hInstance, nullptr);
-    std::vector<double> clicks;
+    const HWND front = CreateWindowExW(0, kFrontClass, L"front", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
     for (int i = 0; i < kTrials; ++i) {
         SetForegroundWindow(front);
         when([&] { pump(); return GetForegroundWindow() == front; });
@@ -159,13 +153,31 @@ int wmain(int argc, wchar_t** argv) {
         // The face may be back before the bar is seen in front: the bar active is then the moment.
         const double inFront = when([&] { pump(); return above(tray, face) || GetForegroundWindow() == tray; });
         const double back = when([&] { pump(); return above(face, tray); });
-        if (inFront >= 0 && back >= 0) clicks.push_back(std::max(0.0, back - inFront));
+        if (inFront >= 0 && back >= 0) lags.clicks.push_back(std::max(0.0, back - inFront));
     }
     DestroyWindow(front);
-    const wchar_t* kind = silent ? L"silent" : L"telling";
-    wprintf(L"lag after the bar stops sliding (%ls stand-in): median %.1f ms of %zu trials\n", kind, median(slides),
-            slides.size());
-    wprintf(L"lag after a click on the bar (%ls stand-in): median %.1f ms of %zu trials\n", kind, median(clicks),
-            clicks.size());
+    return lags;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    std::wstring program = platform::appFolder() + L"\\..\\bin\\Vesmira.exe";
+    if (argc > 1) program = argv[1];
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = plain;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kFrontClass;
+    RegisterClassW(&wc);
+    srand(GetTickCount());
+    const Lags telling = measure(program, false), silent = measure(program, true);
+    const auto count = [](const std::vector<double>& v) { return static_cast<double>(v.size()); };
+    const auto orNone = [](const std::vector<double>& v) { return v.empty() ? NAN : median(v); };
+    reportFigure(L"lag after the bar stops sliding, median: announcing / silent stand-in",
+                 {orNone(telling.slides), orNone(silent.slides)}, L"ms");
+    reportFigure(L"lag after a click on the bar, median: announcing / silent stand-in",
+                 {orNone(telling.clicks), orNone(silent.clicks)}, L"ms");
+    reportFigure(L"lag trials taken (slides, clicks): announcing / silent stand-in",
+                 {count(telling.slides), count(telling.clicks), count(silent.slides), count(silent.clicks)}, L"trials", 0);
     return 0;
 }

@@ -10,18 +10,21 @@
 #include "platform/win32/errors.h"
 #include "platform/win32/file.h"
 #include "platform/win32/program.h"
+#include "report.h"
 #include "skin/skin_record.h"
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr DWORD kSettleMs = 3000;
-constexpr DWORD kMeasureMs = 10000;
+constexpr DWORD kSettleMs = 2000;
+constexpr DWORD kMeasureMs = 6000;
 const wchar_t* const kLayouts[] = {L"none", L"windows10-bottom", L"windows10-top", L"windows10-left",
                                    L"windows11-21h2", L"windows11-22h2"};
 
@@ -91,19 +94,28 @@ int measureOne(int tick, const std::wstring& layout) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 4 && std::wcscmp(argv[1], L"one") == 0) return measureOne(_wtoi(argv[2]), argv[3]);
+    // Ended as the program ends (it never returns from its loop): a return would run the
+    // destructors of its loaded forms at exit, which crashed in the heap now and then.
+    if (argc == 4 && std::wcscmp(argv[1], L"one") == 0) platform::endProgram(measureOne(_wtoi(argv[2]), argv[3]));
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    for (const int tick : {50, 300})
+    std::wstring layouts;
+    for (const wchar_t* layout : kLayouts) layouts += (layouts.empty() ? L"" : L" / ") + std::wstring(layout);
+    for (const int tick : {50, 300}) {
+        std::vector<double> wakeUps;
         for (const wchar_t* layout : kLayouts) {
             PROCESS_INFORMATION one = run(L"\"" + std::wstring(self) + L"\" one " + std::to_wstring(tick) + L" " + layout);
             DWORD tenths = 0;
-            if (WaitForSingleObject(one.hProcess, kSettleMs + kMeasureMs + 20000) == WAIT_OBJECT_0)
-                GetExitCodeProcess(one.hProcess, &tenths);
+            const bool ended = one.hProcess && WaitForSingleObject(one.hProcess, kSettleMs + kMeasureMs + 20000) == WAIT_OBJECT_0 &&
+                               GetExitCodeProcess(one.hProcess, &tenths);
             end(one);
-            wprintf(L"timer wake-ups %ls tick %d ms: %.1f /s (the tick alone %.1f /s)\n", layout, tick, tenths / 10.0,
-                    1000.0 / tick);
-            fflush(stdout);
+            // A copy that crashed or hung gives no figure.
+            wakeUps.push_back(ended && tenths < 100000 ? tenths / 10.0 : NAN);
         }
+        wchar_t title[200];
+        swprintf(title, 200, L"timer wake-ups, %d ms tick, the tick alone %.1f/s (%ls)", tick, 1000.0 / tick,
+                 layouts.c_str());
+        reportFigure(title, wakeUps, L"/s");
+    }
     return 0;
 }
