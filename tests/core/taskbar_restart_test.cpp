@@ -14,7 +14,7 @@ using testing_support::FaceTest;
 using testing_support::placeInParent;
 using testing_support::StandInTaskbar;
 
-constexpr unsigned kBackTimeout = 3000;
+constexpr unsigned kBackTimeout = testing_support::kWaitBoundMs;
 
 const RECT kTray{400, 700, 1000, 740};
 const RECT kNotify{300, 2, 590, 38};

@@ -22,7 +22,7 @@ using testing_support::pumpUntil;
 using testing_support::screenPixelsOf;
 using testing_support::writeFileBytes;
 
-constexpr unsigned kShownMs = 10000;
+constexpr unsigned kShownMs = testing_support::kWaitBoundMs;
 constexpr COLORREF kGreen = RGB(0, 0xFF, 0);
 constexpr COLORREF kRed = RGB(0xFF, 0, 0);
 const std::vector<std::wstring> kOle = {L"ole32.dll", L"oleaut32.dll", L"combase.dll", L"rpcrt4.dll"};

@@ -9,8 +9,8 @@
 namespace testing_support {
 namespace {
 
-constexpr unsigned kUpTimeout = 10000;
-constexpr unsigned kEndTimeout = 10000;
+constexpr unsigned kUpTimeout = testing_support::kWaitBoundMs;
+constexpr unsigned kEndTimeout = testing_support::kWaitBoundMs;
 constexpr wchar_t kBarClass[] = L"Shell_SecondaryTrayWnd";
 
 HWND barOf(DWORD pid) {

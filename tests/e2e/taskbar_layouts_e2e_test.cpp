@@ -28,7 +28,7 @@ using testing_support::TaskbarProcess;
 using testing_support::TaskbarTree;
 
 // A poll is 250 ms and a tick 300; the bound leaves room for a busy machine.
-constexpr unsigned kBound = 10000;
+constexpr unsigned kBound = testing_support::kWaitBoundMs;
 // Long enough for the menu's pointer test (every 100 ms) to have looked several times.
 constexpr unsigned kStaysOpenMs = 600;
 

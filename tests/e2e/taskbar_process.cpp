@@ -8,8 +8,8 @@
 namespace testing_support {
 namespace {
 
-constexpr unsigned kUpTimeout = 10000;
-constexpr unsigned kEndTimeout = 10000;
+constexpr unsigned kUpTimeout = testing_support::kWaitBoundMs;
+constexpr unsigned kEndTimeout = testing_support::kWaitBoundMs;
 
 std::wstring numbers(const RECT& r) {
     return L" " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +

@@ -30,7 +30,7 @@ using namespace testing_support;
 using Layout = SecondaryTaskbarProcess::Layout;
 
 // Ticks are 300 ms and polls 250 ms; the bound leaves room for a busy machine.
-constexpr unsigned kBound = 10000;
+constexpr unsigned kBound = testing_support::kWaitBoundMs;
 constexpr COLORREF kRed = RGB(0xFF, 0, 0);
 constexpr int kGapAbovePointer = 20;
 
