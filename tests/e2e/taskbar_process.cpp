@@ -63,12 +63,15 @@ void TaskbarProcess::run(const std::wstring& arguments, TaskbarTree tree) {
 }
 
 bool TaskbarProcess::remake() {
-    const HWND old = clock ? clock : notify;
+    // Seen from here, the stand-in is between its old clock and its new one for a moment: the
+    // tray is remade once what it had is there anew.
+    const bool hadClock = clock != nullptr;
+    const HWND old = hadClock ? clock : notify;
     PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInRemake"), 0, 0);
     return pumpUntil([&] {
         notify = FindWindowExW(tray, nullptr, L"TrayNotifyWnd", nullptr);
         clock = notify ? FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr) : nullptr;
-        const HWND now = clock ? clock : notify;
+        const HWND now = hadClock ? clock : notify;
         return now && now != old && !IsWindow(old);
     }, kUpTimeout);
 }
