@@ -238,6 +238,9 @@ LRESULT CALLBACK Window::nativeProcedure(HWND hwnd, UINT message, WPARAM wParam,
         self->hwnd_.release();
         return CallWindowProcW(own, hwnd, message, wParam, lParam);
     }
+    // Being destroyed by its owner, which has let go of the handle already: the rest is the
+    // control's own, with the handle they are for.
+    if (!self->hwnd()) return CallWindowProcW(self->nativeDefault_, hwnd, message, wParam, lParam);
     return self->dispatch(message, wParam, lParam);
 }
 
