@@ -1,6 +1,6 @@
 // The program's common controls are the version its manifest asks for, from the system's
-// side-by-side store, and only that one: the version in the system folder beside it would give
-// its controls the old look, and their classes two owners.
+// side-by-side store, and only that one: the older version in the system folder would give its
+// controls the old look.
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 

@@ -16,7 +16,7 @@ std::wstring inSystemFolder(const wchar_t* name) {
 
 // Whether the program's manifest names a version of the library: the loader then takes that one,
 // by its bare name, from the system's side-by-side store before any folder; a full path would
-// bring the system folder's older one beside it.
+// bring the system folder's older one instead.
 bool chosenByManifest(const wchar_t* name) {
     ACTCTX_SECTION_KEYED_DATA found{};
     found.cbSize = sizeof(found);
