@@ -23,7 +23,6 @@
 #include "skin/skins.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdio>
 #include <array>
@@ -179,8 +178,6 @@ void reportSecondary(const wchar_t* layout, const SecondaryRun& run) {
 }  // namespace
 
 int wmain() {
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&icc);
     CreateDirectoryW((platform::appFolder() + L"\\Data").c_str(), nullptr);
     writeFile(skin::pictureFilePath(), pictureBytes(0x203040));
 

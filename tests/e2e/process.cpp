@@ -59,7 +59,7 @@ void Process::terminate() {
     WaitForSingleObject(info_.hProcess, 5000);
 }
 
-bool Process::hasLoaded(const std::wstring& library) const {
+std::vector<std::wstring> Process::loadedFiles(const std::wstring& library) const {
     // A snapshot taken while the program loads a library may fail with ERROR_BAD_LENGTH: taken again.
     HANDLE snapshot = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kSnapshotAttempts && snapshot == INVALID_HANDLE_VALUE; ++attempt) {
@@ -67,14 +67,14 @@ bool Process::hasLoaded(const std::wstring& library) const {
         if (snapshot == INVALID_HANDLE_VALUE && GetLastError() != ERROR_BAD_LENGTH) break;
     }
     EXPECT_NE(snapshot, INVALID_HANDLE_VALUE) << "the program's libraries cannot be listed";
-    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    if (snapshot == INVALID_HANDLE_VALUE) return {};
     MODULEENTRY32W module{};
     module.dwSize = sizeof(module);
-    bool found = false;
-    for (BOOL more = Module32FirstW(snapshot, &module); more && !found; more = Module32NextW(snapshot, &module))
-        found = lstrcmpiW(module.szModule, library.c_str()) == 0;
+    std::vector<std::wstring> files;
+    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module))
+        if (lstrcmpiW(module.szModule, library.c_str()) == 0) files.push_back(module.szExePath);
     CloseHandle(snapshot);
-    return found;
+    return files;
 }
 
 void Process::suspend() { SuspendThread(info_.hThread); }

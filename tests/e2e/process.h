@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,7 +24,9 @@ public:
     // Ends it at once, as a crash does.
     void terminate();
     // Whether it has the library of that name ("comdlg32.dll") loaded.
-    bool hasLoaded(const std::wstring& library) const;
+    bool hasLoaded(const std::wstring& library) const { return !loadedFiles(library).empty(); }
+    // The file of each library of that name it has loaded: a program may hold two versions of one.
+    std::vector<std::wstring> loadedFiles(const std::wstring& library) const;
     // Stops and starts again its first thread: the one of a program's windows and timers.
     void suspend();
     void resume();

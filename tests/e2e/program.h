@@ -54,6 +54,7 @@ public:
     std::vector<HWND> windows() const;
     // Whether the running program has the library of that name ("comdlg32.dll") loaded.
     bool hasLoaded(const std::wstring& library) const;
+    std::vector<std::wstring> loadedFiles(const std::wstring& library) const { return process_.loadedFiles(library); }
     // The first window of the program that `which` accepts, visible or not.
     HWND waitForWindow(const std::function<bool(HWND)>& which, unsigned milliseconds) const;
 

@@ -3,8 +3,6 @@
 #include "platform/runtime/form.h"
 #include "platform/win32/errors.h"
 
-#include <commctrl.h>
-
 #include <deque>
 
 namespace platform {
@@ -29,8 +27,6 @@ void runIdleWork() {
 }
 
 int runProgram(const std::function<void()>& start) {
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&icc);
     runEvent(start);
     runIdleWork();
     MSG msg;

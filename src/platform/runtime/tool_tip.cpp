@@ -1,5 +1,7 @@
 #include "platform/runtime/tool_tip.h"
 
+#include "platform/runtime/common_controls.h"
+
 #include <commctrl.h>
 
 namespace platform {
@@ -13,6 +15,7 @@ void ToolTip::set(HWND tool, const std::wstring& text) {
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = text_.data();
     if (!window_) {
+        needCommonControls();
         window_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, tool, nullptr, nullptr, nullptr));
         SendMessageW(window_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));

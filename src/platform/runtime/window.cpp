@@ -1,11 +1,10 @@
 #include "platform/runtime/window.h"
 
 #include "platform/runtime/app.h"
+#include "platform/runtime/common_controls.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/errors.h"
 #include "platform/win32/program.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +16,6 @@ namespace {
 // bytes, which are read without asking the system's server.
 constexpr wchar_t kObjectProperty[] = L"Vesmira.Window";
 constexpr int kObjectSlot = 0;
-constexpr UINT_PTR kSubclassId = 1;
 
 void registerOnce(const wchar_t* className, WNDPROC procedure, HCURSOR cursor, UINT classStyle) {
     WNDCLASSEXW existing{sizeof(existing)};
@@ -101,6 +99,7 @@ void Window::createOwn(const wchar_t* className, DWORD style, DWORD exStyle, HWN
 
 void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
                           const wchar_t* text) {
+    needCommonControls();
     dpi_ = dpiOf(parent);
     HWND hwnd = CreateWindowExW(exStyle, className, text, style, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, parent, nullptr,
@@ -108,7 +107,8 @@ void Window::createNative(const wchar_t* className, DWORD style, DWORD exStyle, 
     if (!hwnd) failWithSystemError(L"Не удалось создать элемент управления.", className, GetLastError());
     native_ = true;
     attach(hwnd);
-    SetWindowSubclass(hwnd, nativeProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    nativeDefault_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&nativeProcedure)));
     hwnd_.reset(hwnd);
 }
 
@@ -191,7 +191,7 @@ LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 bool Window::handleReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 LRESULT Window::defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
-    return native_ ? DefSubclassProc(hwnd(), message, wParam, lParam)
+    return native_ ? CallWindowProcW(nativeDefault_, hwnd(), message, wParam, lParam)
                    : DefWindowProcW(hwnd(), message, wParam, lParam);
 }
 
@@ -228,15 +228,19 @@ LRESULT CALLBACK Window::ownProcedure(HWND hwnd, UINT message, WPARAM wParam, LP
     return self->dispatch(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::nativeProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR data) {
-    auto* self = reinterpret_cast<Window*>(data);
+LRESULT CALLBACK Window::nativeProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<Window*>(GetPropW(hwnd, kObjectProperty));
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, nativeProcedure, kSubclassId);
+        // The class's own procedure back, as the control had it, for its last message.
+        const WNDPROC own = self->nativeDefault_;
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
         RemovePropW(hwnd, kObjectProperty);
         self->hwnd_.release();
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        return CallWindowProcW(own, hwnd, message, wParam, lParam);
     }
+    // Being destroyed by its owner, which has let go of the handle already: the rest is the
+    // control's own, with the handle they are for.
+    if (!self->hwnd()) return CallWindowProcW(self->nativeDefault_, hwnd, message, wParam, lParam);
     return self->dispatch(message, wParam, lParam);
 }
 

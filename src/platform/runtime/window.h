@@ -76,13 +76,15 @@ protected:
 
 private:
     static LRESULT CALLBACK ownProcedure(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK nativeProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK nativeProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void attach(HWND hwnd);
 
     OwnedWindow hwnd_;
     Dpi dpi_;
     bool native_ = false;
+    // A native control's own procedure, which this one was put in front of.
+    WNDPROC nativeDefault_ = nullptr;
     bool pending_ = false;
     bool invalidated_ = false;
     bool wholeInvalidated_ = false;

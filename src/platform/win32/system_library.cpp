@@ -13,6 +13,15 @@ std::wstring inSystemFolder(const wchar_t* name) {
     folder.resize(n);
     return folder + L"\\" + name;
 }
+
+// Whether the program's manifest names a version of the library: the loader then takes that one,
+// by its bare name, from the system's side-by-side store before any folder; a full path would
+// bring the system folder's older one instead.
+bool chosenByManifest(const wchar_t* name) {
+    ACTCTX_SECTION_KEYED_DATA found{};
+    found.cbSize = sizeof(found);
+    return FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, name, &found) != FALSE;
+}
 }  // namespace
 
 SystemLibrary::~SystemLibrary() {
@@ -21,10 +30,14 @@ SystemLibrary::~SystemLibrary() {
 
 FARPROC SystemLibrary::address(const char* function) {
     if (!module_) {
-        // Never by bare name: a file of that name beside the program (a Downloads folder) would
-        // be loaded in its place.
-        const std::wstring path = inSystemFolder(name_);
-        if (!path.empty()) module_ = LoadLibraryW(path.c_str());
+        // Never by bare name otherwise: a file of that name beside the program (a Downloads
+        // folder) would be loaded in its place.
+        if (chosenByManifest(name_)) {
+            module_ = LoadLibraryW(name_);
+        } else {
+            const std::wstring path = inSystemFolder(name_);
+            if (!path.empty()) module_ = LoadLibraryW(path.c_str());
+        }
     }
     return module_ ? GetProcAddress(module_, function) : nullptr;
 }

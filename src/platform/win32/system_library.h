@@ -9,7 +9,8 @@ namespace platform {
 class SystemLibrary {
 public:
     // A library's file name ("comdlg32.dll"); it is loaded by its full path in the system's
-    // folder, never from the program's folder or the search path.
+    // folder, never from the program's folder or the search path, unless the program's manifest
+    // chooses a version of it from the system's side-by-side store (the common controls).
     explicit SystemLibrary(const wchar_t* name) : name_(name) {}
     ~SystemLibrary();
     SystemLibrary(const SystemLibrary&) = delete;

@@ -1,0 +1,35 @@
+// The program's common controls are the version its manifest asks for, from the system's
+// side-by-side store, and only that one: the older version in the system folder would give its
+// controls the old look.
+#include "e2e/face_checks.h"
+#include "e2e/program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring inSystemFolder(const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
+    return n > 0 && n < MAX_PATH ? std::wstring(folder) + L"\\" + name : std::wstring();
+}
+
+TEST(CommonControls, AreTheManifestsVersionAlone) {
+    testing_support::Program program(testing_support::e2eLook());
+    program.start();
+    const HWND face = program.waitForFace(testing_support::kStartTimeout);
+    ASSERT_NE(face, nullptr);
+    // Its start done: the hidden forms loaded with their controls, the tooltip shown to tick.
+    ASSERT_TRUE(testing_support::secondsPass(program.pid(), face, 2)) << "the clock does not tick";
+
+    const std::vector<std::wstring> files = program.loadedFiles(L"comctl32.dll");
+    ASSERT_EQ(files.size(), 1u) << "one copy of the common controls: " << testing::PrintToString(files);
+    const std::wstring older = inSystemFolder(L"comctl32.dll");
+    ASSERT_FALSE(older.empty());
+    EXPECT_NE(lstrcmpiW(files.front().c_str(), older.c_str()), 0) << "the system folder's older version";
+}
+
+}  // namespace
