@@ -30,22 +30,14 @@ constexpr int kClockWidth = 72;
 // the button as wide as the shell makes it at the bar's resolution.
 struct Bar {
     Bar(RECT place, bool withClock, int dpi = 96) {
-        for (const wchar_t* cls : {L"Shell_SecondaryTrayWnd", L"ClockButton"}) {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hbrBackground = CreateSolidBrush(RGB(0x20, 0x20, 0x80));
-            wc.lpszClassName = cls;
-            RegisterClassW(&wc);
-        }
+        using testing_support::kStandInBarColour;
+        bar = testing_support::standInWindow(L"Shell_SecondaryTrayWnd", nullptr, place, kStandInBarColour);
         const int width = place.right - place.left;
-        const int height = place.bottom - place.top;
-        bar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_SecondaryTrayWnd", L"", WS_POPUP | WS_VISIBLE,
-                              place.left, place.top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        const int clockWidth = MulDiv(kClockWidth, dpi, 96);
         if (withClock)
-            clock = CreateWindowExW(0, L"ClockButton", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    width - MulDiv(kClockWidth, dpi, 96), 0, MulDiv(kClockWidth, dpi, 96), height, bar,
-                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+            clock = testing_support::standInWindow(L"ClockButton", bar,
+                                                   RECT{width - clockWidth, 0, width, place.bottom - place.top},
+                                                   kStandInBarColour);
     }
     ~Bar() { DestroyWindow(bar); }
     Bar(const Bar&) = delete;

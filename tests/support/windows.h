@@ -49,6 +49,18 @@ private:
     bool areaBridge_ = false;
 };
 
+// The stand-in taskbars' colours, and the time a bar that draws its own clock shows.
+constexpr COLORREF kStandInBarColour = RGB(0x20, 0x20, 0x80);
+constexpr COLORREF kStandInClockColour = RGB(0x80, 0x20, 0x20);
+constexpr COLORREF kStandInTimeColour = RGB(0xF0, 0xF0, 0xF0);
+constexpr wchar_t kStandInTime[] = L"12:34";
+
+// A window of a stand-in taskbar, shown: of a class of that name, registered on first use with
+// this background and procedure; top-level (topmost, no taskbar button) at a place of the screen,
+// or a child at a place inside `parent`. Children of a mirrored window are mirrored too.
+HWND standInWindow(const wchar_t* cls, HWND parent, RECT place, COLORREF background,
+                   WNDPROC procedure = DefWindowProcW, DWORD exStyle = 0);
+
 // A borderless form outside the taskbar at a place of the screen, twips.
 platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
 
