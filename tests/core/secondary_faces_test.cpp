@@ -46,17 +46,14 @@ struct Bar {
     HWND clock = nullptr;
 };
 
-BOOL CALLBACK collect(HWND w, LPARAM out) {
-    reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
-    return TRUE;
-}
-
 // The mirrors' forms of this process, wherever they are.
 std::vector<HWND> secondaryFaces() {
-    std::vector<HWND> tops;
-    EnumWindows(collect, reinterpret_cast<LPARAM>(&tops));
+    const std::vector<HWND> tops = testing_support::windowsOf(0);
     std::vector<HWND> all = tops;
-    for (HWND t : tops) EnumChildWindows(t, collect, reinterpret_cast<LPARAM>(&all));
+    for (HWND t : tops) {
+        const std::vector<HWND> inside = testing_support::windowsOf(0, t);
+        all.insert(all.end(), inside.begin(), inside.end());
+    }
     std::vector<HWND> faces;
     for (HWND w : all)
         if (testing_support::windowClass(w) == L"VesmiraForm" &&

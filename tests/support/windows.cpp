@@ -23,9 +23,10 @@ void registerClass(const wchar_t* name, COLORREF background, WNDPROC procedure =
 // The XAML content's class: Windows 11 draws its tray on it, its clock and the show-desktop
 // strip at the bar's right end.
 constexpr wchar_t kBridgeClass[] = L"Windows.UI.Composition.DesktopWindowContentBridge";
+constexpr wchar_t kStandInTime[] = L"12:34";
+constexpr COLORREF kStandInTimeColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr int kTimeMargin = 8;
 constexpr int kClockArea = 78;
-constexpr int kShowDesktopStrip = 12;
 constexpr COLORREF kWindows11AreaColour = RGB(0x30, 0x30, 0x38);
 constexpr COLORREF kWindows11HiddenColour = RGB(0x10, 0x10, 0x10);
 constexpr COLORREF kWindows11ClockColour = RGB(0x40, 0x40, 0x50);
@@ -70,7 +71,7 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
     if (leftEnd ? own.left == bar.left : own.right == bar.right) {
         const int dpi = screenDpi();
         RECT strip = r, clock = r;
-        strip.left = r.right - MulDiv(kShowDesktopStrip, dpi, 96);
+        strip.left = r.right - MulDiv(kStandInShowDesktopStrip, dpi, 96);
         clock.right = strip.left;
         clock.left = clock.right - MulDiv(kClockArea, dpi, 96);
         RECT edge = strip;
@@ -80,10 +81,7 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
         fill(dc, clock, kWindows11ClockColour);
         fill(dc, strip, kWindows11StripColour);
         fill(dc, edge, kStandInTimeColour);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, kStandInTimeColour);
-        clock.right -= kTimeMargin;
-        DrawTextW(dc, kStandInTime, -1, &clock, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        drawStandInTime(dc, clock, kTimeMargin);
     }
     EndPaint(w, &ps);
     return 0;
@@ -110,6 +108,13 @@ HWND makeBridge(HWND parent) {
 }
 
 }  // namespace
+
+void drawStandInTime(HDC dc, RECT r, int margin) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kStandInTimeColour);
+    r.right -= margin;
+    DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+}
 
 HWND standInWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure, DWORD ex) {
     registerClass(cls, background, procedure);

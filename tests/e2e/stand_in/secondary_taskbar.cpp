@@ -39,10 +39,7 @@ LRESULT CALLBACK barProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam
     HBRUSH bar = CreateSolidBrush(kStandInBarColour);
     FillRect(dc, &r, bar);
     DeleteObject(bar);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kStandInTimeColour);
-    r.right -= kTimeRightMargin;
-    DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    drawStandInTime(dc, r, kTimeRightMargin);
     EndPaint(w, &ps);
     return 0;
 }
