@@ -46,12 +46,12 @@ testing::AssertionResult floatsOverTheCorner(HWND face, HWND tray, const skin::S
     return overTheCorner(face, tray, look, layout.bar, layout.mirrored, runDpi());
 }
 
-testing::AssertionResult inTheClock(HWND face, HWND clock, const skin::SkinRecord& look) {
+testing::AssertionResult inTheClock(HWND face, HWND clock, const skin::SkinRecord& look, platform::Dpi dpi) {
     if (!face) return testing::AssertionFailure() << "no face";
     if (!clock || GetAncestor(face, GA_PARENT) != clock) return testing::AssertionFailure() << "not in the clock";
     const RECT in = placeInParent(face);
-    if (auto size = sized(in, look, runDpi()); !size) return size;
-    const POINT at{px(look.Left, runDpi()), px(look.Top, runDpi())};
+    if (auto size = sized(in, look, dpi); !size) return size;
+    const POINT at{px(look.Left, dpi), px(look.Top, dpi)};
     if (in.left == at.x && in.top == at.y) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "in the clock at " << in.left << ", " << in.top << ", not " << at.x << ", "
                                        << at.y;

@@ -21,7 +21,8 @@ testing::AssertionResult floatsOverTheCorner(HWND face, HWND tray, const skin::S
 testing::AssertionResult floatsOverTheCorner(HWND face, HWND tray, const skin::SkinRecord& look,
                                              const TaskbarLayout& layout);
 
-// Inside a clock window at Left, Top, at the look's size.
-testing::AssertionResult inTheClock(HWND face, HWND clock, const skin::SkinRecord& look);
+// Inside a clock window at Left, Top, at the look's size, in the pixels of the clock's resolution.
+testing::AssertionResult inTheClock(HWND face, HWND clock, const skin::SkinRecord& look,
+                                    platform::Dpi dpi = runDpi());
 
 }  // namespace testing_support
