@@ -69,14 +69,6 @@ protected:
         EXPECT_EQ(skin::SkinSettings.Left, look.Left);
         EXPECT_EQ(skin::SkinSettings.Width, look.Width);
     }
-    // The odd look's face shown and put on the taskbar there is.
-    core::FrmMain& attachedFace() {
-        loadFace(oddLook());
-        auto& face = core::frmMain();
-        face.show();
-        core::AttachToTaskbar(face, 0);
-        return face;
-    }
     std::vector<platform::Dpi> changes() {
         std::vector<platform::Dpi> all = testing_support::otherDpis();
         all.push_back(testing_support::runDpi());
@@ -109,7 +101,7 @@ TEST_F(FaceDpi, OnTheScreenTheFaceTakesTheResolutionTheSystemGivesItAndBack) {
 
 TEST_F(FaceDpi, InsideTheTaskbarTheFaceTakesItsHostsResolutionWithinAPollAndWritesNothing) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
-    auto& face = attachedFace();
+    auto& face = attachedFace(oddLook());
     core::followTaskbar();
     ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
     const auto file = testing_support::readFileBytes(data.file(L"Data.dat"));
@@ -132,7 +124,7 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceTakesItsHostsResolutionWithinAPollAndWrit
 // Where the system tells the face of its host's new resolution, it follows at once.
 TEST_F(FaceDpi, InsideTheTaskbarTheFaceFollowsItsHostAtOnceWhenTheSystemSaysSo) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
-    auto& face = attachedFace();
+    auto& face = attachedFace(oddLook());
     for (const platform::Dpi dpi : changes()) {
         SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
         setDpiOf(bar.clock, dpi);
@@ -147,7 +139,7 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceFollowsItsHostAtOnceWhenTheSystemSaysSo) 
 // the bar's clock corner (left of the show-desktop strip) in that resolution's pixels.
 TEST_F(FaceDpi, FloatingTheFaceTakesTheResolutionOfTheTaskbarItFloatsOver) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
-    auto& face = attachedFace();
+    auto& face = attachedFace(oddLook());
     ASSERT_TRUE(face.floating());
     const auto look = oddLook();
     for (const platform::Dpi dpi : changes()) {

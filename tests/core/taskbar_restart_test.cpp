@@ -28,10 +28,7 @@ class TaskbarRestart : public FaceTest {
 protected:
     // The face as StartClock leaves it: shown, in the taskbar's clock, followed.
     core::FrmMain& startedFace() {
-        loadFace();
-        auto& face = core::frmMain();
-        face.show();
-        core::AttachToTaskbar(face, 0);
+        auto& face = attachedFace();
         core::followTaskbar();
         return face;
     }

@@ -53,10 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Attach,
 TEST_F(FaceTest, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
     DestroyWindow(bar.notify);
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow());
     RECT r{};
     GetWindowRect(face.hwnd(), &r);
@@ -85,19 +82,12 @@ protected:
         l.Top = static_cast<int16_t>(GetParam().top);
         return l;
     }
-    core::FrmMain& attachedFace() {
-        loadFace(look());
-        auto& face = core::frmMain();
-        face.show();
-        core::AttachToTaskbar(face, 0);
-        return face;
-    }
 };
 
 TEST_P(Windows11Taskbar, FaceFloatsOverTheClocksCornerOfTheBar) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
 
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow()) << "a window of its own";
     EXPECT_TRUE(face.floating());
@@ -121,7 +111,7 @@ TEST_P(Windows11Taskbar, FacePlacedFromTheVisibleBarNotFromTheNotificationArea) 
     ASSERT_NE(bar.notify, nullptr);
     const RECT area = screenRect(bar.notify);
     ASSERT_TRUE(IsRectEmpty(&area)) << "the stand-in's notification area must have an empty rectangle";
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
     ASSERT_TRUE(face.floating());
     const RECT tray = screenRect(bar.tray);
     const RECT start = screenRect(FindWindowExW(bar.tray, nullptr, L"Start", nullptr));
@@ -138,7 +128,7 @@ TEST_P(Windows11Taskbar, OnAMirroredBarTheFaceFloatsRightOfTheStripAtItsLeftEnd)
     StandInTaskbar bar(layout);
     ASSERT_NE(bar.notify, nullptr);
     ASSERT_TRUE(GetWindowLongW(bar.tray, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the stand-in must be mirrored";
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
     ASSERT_TRUE(face.floating());
     EXPECT_TRUE(testing_support::floatsOverTheCorner(face.hwnd(), bar.tray, look(), layout));
 }
@@ -155,10 +145,7 @@ TEST_F(FaceTest, InAMirroredClassicClockLeftCountsFromTheClocksRightEdge) {
     StandInTaskbar bar(*testing_support::taskbarLayout("windows10-rtl"));
     ASSERT_NE(bar.clock, nullptr);
     ASSERT_TRUE(GetWindowLongW(bar.clock, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the clock must be mirrored";
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
     const RECT clock = screenRect(bar.clock);
     const RECT r = screenRect(face.hwnd());
@@ -176,10 +163,7 @@ TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOn
     StandInTaskbar real(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
     StandInTaskbar decoy(*testing_support::taskbarLayout("decoy"));
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), decoy.tray) << "the decoy must be found first";
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), real.clock) << "mode 0 finds the taskbar with the clock";
     const RECT r = placeInParent(face.hwnd());
     EXPECT_EQ(r.left, 20);

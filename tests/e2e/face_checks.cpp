@@ -120,10 +120,13 @@ Colours sample(const RECT& r, COLORREF background, COLORREF text) {
     return c;
 }
 
-bool drawnOnScreen(HWND face) {
+testing::AssertionResult drawnOnScreen(HWND face) {
     const RECT r = screenRect(face);
+    const int area = (r.right - r.left) * (r.bottom - r.top);
     const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-    return c.background > (r.right - r.left) * (r.bottom - r.top) / 2 && c.text > 30;
+    if (c.background > area / 2 && c.text > 30) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << c.background << " of " << area << " pixels in the background colour, " << c.text
+                                       << " in the text colour";
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include "skin/skin_record.h"
 #include "support/windows.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -39,6 +40,6 @@ bool beforeSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bo
 Colours sample(const RECT& r, COLORREF background, COLORREF text);
 // The screen shows the e2e look where the face is: its background over more than half of it, the
 // time in its text colour.
-bool drawnOnScreen(HWND face);
+testing::AssertionResult drawnOnScreen(HWND face);
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,8 @@ FileState stateOf(const std::wstring& path) {
 
 // The program's clock faces, shown or not.
 int facesOf(const Program& program) {
-    int faces = 0;
-    for (HWND w : program.windows())
-        faces += testing_support::windowClass(w) == L"VesmiraForm" &&
-                 (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
-                 FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr);
-    return faces;
+    const std::vector<HWND> windows = program.windows();
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), testing_support::isClockFace));
 }
 
 // The face where a start without a taskbar puts it: an ordinary top-level window at Left, Top,
@@ -96,7 +93,8 @@ void expectTopLevelAndDrawn(const Program& program, HWND face, const skin::SkinR
     EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
     EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(l.Height, testing_support::runDpi()));
     EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs))
-        << "the face is on the screen in its background colour, with the time drawn in its text colour";
+        << "the face is on the screen in its background colour, with the time drawn in its text colour: "
+        << testing_support::drawnOnScreen(face).message();
 }
 
 void expectSecondCopyRefused() {
@@ -160,7 +158,8 @@ TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesOntoTheNextTaskbar) {
     EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
     // Wine shows no child of another process's window on the screen: only the floating face is seen.
     if (c.tree == Tree::Windows11) {
-        EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs));
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs))
+            << testing_support::drawnOnScreen(face).message();
     }
     EXPECT_TRUE(program.running());
 
