@@ -6,6 +6,7 @@
 #include "core/taskbar_restart.h"
 #include "face_fixture.h"
 #include "platform/win32/dpi.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -100,10 +101,7 @@ TEST_F(FaceDpi, OnTheScreenTheFaceTakesTheResolutionTheSystemGivesItAndBack) {
 
 TEST_F(FaceDpi, InsideTheTaskbarTheFaceTakesItsHostsResolutionWithinAPollAndWritesNothing) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
-    loadFace(oddLook());
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace(oddLook());
     core::followTaskbar();
     ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
     const auto file = testing_support::readFileBytes(data.file(L"Data.dat"));
@@ -126,10 +124,7 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceTakesItsHostsResolutionWithinAPollAndWrit
 // Where the system tells the face of its host's new resolution, it follows at once.
 TEST_F(FaceDpi, InsideTheTaskbarTheFaceFollowsItsHostAtOnceWhenTheSystemSaysSo) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
-    loadFace(oddLook());
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace(oddLook());
     for (const platform::Dpi dpi : changes()) {
         SCOPED_TRACE(std::to_string(dpi.dotsPerInch) + " dpi");
         setDpiOf(bar.clock, dpi);
@@ -141,14 +136,10 @@ TEST_F(FaceDpi, InsideTheTaskbarTheFaceFollowsItsHostAtOnceWhenTheSystemSaysSo) 
 }
 
 // Over Windows 11's taskbar the face is at the taskbar's resolution, Left and Top its offset from
-// the bar's clock corner (left of the show-desktop strip, 12 pixels at 96 dpi) in that resolution's
-// pixels.
+// the bar's clock corner (left of the show-desktop strip) in that resolution's pixels.
 TEST_F(FaceDpi, FloatingTheFaceTakesTheResolutionOfTheTaskbarItFloatsOver) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
-    loadFace(oddLook());
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace(oddLook());
     ASSERT_TRUE(face.floating());
     const auto look = oddLook();
     for (const platform::Dpi dpi : changes()) {
@@ -158,12 +149,7 @@ TEST_F(FaceDpi, FloatingTheFaceTakesTheResolutionOfTheTaskbarItFloatsOver) {
         testing_support::sendDpiChanged(face.hwnd(), dpi);
         ASSERT_TRUE(face.followAnchor());
         expectFaceAt(dpi);
-        RECT taskbar{}, r{};
-        GetWindowRect(bar.tray, &taskbar);
-        GetWindowRect(face.hwnd(), &r);
-        const int strip = MulDiv(12, dpi.dotsPerInch, 96);
-        EXPECT_EQ(r.right, taskbar.right - strip - platform::twipsToPixels(look.Left, dpi));
-        EXPECT_EQ(r.top, taskbar.top + platform::twipsToPixels(look.Top, dpi));
+        EXPECT_TRUE(testing_support::floatsOverTheCorner(face.hwnd(), bar.tray, look, dpi));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A clock face loaded from a given look, unloaded after the test with the menu forms.
 #include "core/frm_main.h"
+#include "core/taskbar.h"
 #include "editor/frm_edit.h"
 #include "menu/frm_about.h"
 #include "menu/frm_menu.h"
@@ -15,7 +16,6 @@
 
 namespace testing_support {
 
-// 100 x 30 pixels at (20, 40), in twips at the screen's resolution.
 // A moment of a December day in 2004.
 inline SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day = 21) {
     SYSTEMTIME t{};
@@ -28,6 +28,7 @@ inline SYSTEMTIME at(WORD hour, WORD minute, WORD second, WORD day = 21) {
     return t;
 }
 
+// 100 x 30 pixels at (20, 40), in twips at the screen's resolution.
 inline skin::SkinRecord faceLook() {
     skin::SkinRecord r = testing_support::lookOf(L"Arial", 12, 0x00FFFFFF, 0x00800000, twipsPlace(20, 40, 100, 30));
     r.Bold = -1;
@@ -41,6 +42,14 @@ protected:
         core::frmMain.unload();
         platform::runIdleWork();
         core::frmMain();
+    }
+    // The face loaded, shown and put on the taskbar there is, as the program starts it.
+    core::FrmMain& attachedFace(const skin::SkinRecord& look = faceLook()) {
+        loadFace(look);
+        auto& face = core::frmMain();
+        face.show();
+        core::AttachToTaskbar(face, 0);
+        return face;
     }
     void TearDown() override {
         platform::setNowForTest(std::nullopt);

@@ -8,6 +8,7 @@
 #include "face_fixture.h"
 #include "platform/win32/dpi.h"
 #include "support/drawn_text.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -30,22 +31,14 @@ constexpr int kClockWidth = 72;
 // the button as wide as the shell makes it at the bar's resolution.
 struct Bar {
     Bar(RECT place, bool withClock, int dpi = 96) {
-        for (const wchar_t* cls : {L"Shell_SecondaryTrayWnd", L"ClockButton"}) {
-            WNDCLASSW wc{};
-            wc.lpfnWndProc = DefWindowProcW;
-            wc.hInstance = GetModuleHandleW(nullptr);
-            wc.hbrBackground = CreateSolidBrush(RGB(0x20, 0x20, 0x80));
-            wc.lpszClassName = cls;
-            RegisterClassW(&wc);
-        }
+        using testing_support::kStandInBarColour;
+        bar = testing_support::standInWindow(L"Shell_SecondaryTrayWnd", nullptr, place, kStandInBarColour);
         const int width = place.right - place.left;
-        const int height = place.bottom - place.top;
-        bar = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_SecondaryTrayWnd", L"", WS_POPUP | WS_VISIBLE,
-                              place.left, place.top, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        const int clockWidth = MulDiv(kClockWidth, dpi, 96);
         if (withClock)
-            clock = CreateWindowExW(0, L"ClockButton", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                    width - MulDiv(kClockWidth, dpi, 96), 0, MulDiv(kClockWidth, dpi, 96), height, bar,
-                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+            clock = testing_support::standInWindow(L"ClockButton", bar,
+                                                   RECT{width - clockWidth, 0, width, place.bottom - place.top},
+                                                   kStandInBarColour);
     }
     ~Bar() { DestroyWindow(bar); }
     Bar(const Bar&) = delete;
@@ -54,17 +47,14 @@ struct Bar {
     HWND clock = nullptr;
 };
 
-BOOL CALLBACK collect(HWND w, LPARAM out) {
-    reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
-    return TRUE;
-}
-
 // The mirrors' forms of this process, wherever they are.
 std::vector<HWND> secondaryFaces() {
-    std::vector<HWND> tops;
-    EnumWindows(collect, reinterpret_cast<LPARAM>(&tops));
+    const std::vector<HWND> tops = testing_support::windowsOf(0);
     std::vector<HWND> all = tops;
-    for (HWND t : tops) EnumChildWindows(t, collect, reinterpret_cast<LPARAM>(&all));
+    for (HWND t : tops) {
+        const std::vector<HWND> inside = testing_support::windowsOf(0, t);
+        all.insert(all.end(), inside.begin(), inside.end());
+    }
     std::vector<HWND> faces;
     for (HWND w : all)
         if (testing_support::windowClass(w) == L"VesmiraForm" &&
@@ -78,13 +68,16 @@ using testing_support::screenRect;
 class SecondaryFaces : public FaceTest {
 protected:
     // 64 x 30 pixels, 4, 5 pixels inside: it fits a bar's clock.
+    static skin::SkinRecord look() {
+        auto l = testing_support::faceLook();
+        l.Left = static_cast<int16_t>(testing_support::twipsOf(4));
+        l.Top = static_cast<int16_t>(testing_support::twipsOf(5));
+        l.Width = static_cast<int16_t>(testing_support::twipsOf(64));
+        l.Height = static_cast<int16_t>(testing_support::twipsOf(30));
+        return l;
+    }
     void start() {
-        auto look = testing_support::faceLook();
-        look.Left = static_cast<int16_t>(testing_support::twipsOf(4));
-        look.Top = static_cast<int16_t>(testing_support::twipsOf(5));
-        look.Width = static_cast<int16_t>(testing_support::twipsOf(64));
-        look.Height = static_cast<int16_t>(testing_support::twipsOf(30));
-        loadFace(look);
+        loadFace(look());
         face().show();
         face().tmrTime->setEnabled(false);
         platform::setNowForTest(at(10, 0, 43));
@@ -125,13 +118,7 @@ TEST_F(SecondaryFaces, ABarsClockHoldsTheFacesPictureAtLeftTopAndEachTickShowsTh
     core::followSecondaryTaskbars();
     const auto faces = secondaryFaces();
     ASSERT_EQ(faces.size(), 1u);
-    EXPECT_EQ(GetAncestor(faces[0], GA_PARENT), bar.clock);
-    const RECT r = screenRect(faces[0]);
-    const RECT clock = screenRect(bar.clock);
-    EXPECT_EQ(r.left - clock.left, 4);
-    EXPECT_EQ(r.top - clock.top, 5);
-    EXPECT_EQ(r.right - r.left, 64);
-    EXPECT_EQ(r.bottom - r.top, 30);
+    EXPECT_TRUE(testing_support::inTheClock(faces[0], bar.clock, look()));
     EXPECT_TRUE(showsTheFace(faces[0]));
     const auto before = screenPixels(screenRect(faces[0]));
 
@@ -147,20 +134,12 @@ TEST_F(SecondaryFaces, ABarWithoutAClockHasTheFaceFloatingOverItsClockCorner) {
     core::followSecondaryTaskbars();
     const auto faces = secondaryFaces();
     ASSERT_EQ(faces.size(), 1u);
-    EXPECT_EQ(GetAncestor(faces[0], GA_PARENT), GetDesktopWindow());
-    EXPECT_TRUE(GetWindowLongW(faces[0], GWL_EXSTYLE) & WS_EX_TOPMOST);
-    const RECT r = screenRect(faces[0]);
-    // The show-desktop strip ends the bar: 12 pixels at 96 dpi.
-    const int strip = MulDiv(12, testing_support::runDpi().dotsPerInch, 96);
-    EXPECT_EQ(r.right, 1000 - strip - 4) << "its right edge Left left of the bar's clock corner";
-    EXPECT_EQ(r.top, 600 + 5) << "its top Top below the bar's";
-    EXPECT_EQ(r.right - r.left, 64);
+    EXPECT_TRUE(testing_support::floatsOverTheCorner(faces[0], bar.bar, look()));
     EXPECT_TRUE(showsTheFace(faces[0]));
 
     SetWindowPos(bar.bar, nullptr, 200, 0, 600, 48, SWP_NOZORDER | SWP_NOACTIVATE);
     core::followSecondaryTaskbars();
-    EXPECT_EQ(screenRect(faces[0]).right, 800 - strip - 4) << "it follows the bar";
-    EXPECT_EQ(screenRect(faces[0]).top, 5);
+    EXPECT_TRUE(testing_support::floatsOverTheCorner(faces[0], bar.bar, look())) << "it follows the bar";
 }
 
 TEST_F(SecondaryFaces, OneFacePerBarAsBarsComeAndGo) {
@@ -211,12 +190,6 @@ RECT clientOnScreen(HWND w) {
     return r;
 }
 
-RECT placeInParent(HWND w) {
-    RECT r = screenRect(w);
-    MapWindowPoints(HWND_DESKTOP, GetAncestor(w, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 std::string text(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
            std::to_string(r.bottom - r.top);
@@ -235,9 +208,6 @@ constexpr COLORREF kBack = RGB(0, 0, 0x80);
 
 class SecondaryFacesAtTheirDpi : public SecondaryFaces {
 protected:
-    // Pixels of the run's resolution at another.
-    static int px(int pixels, int dpi) { return MulDiv(pixels, dpi, testing_support::runDpi().dotsPerInch); }
-
     // The face shows the time as a box of its resolution would: its ink as high and as wide as
     // GDI's in the look's font there, every other pixel of its client area the back colour.
     static bool drawnAt(HWND face, int dpi, const std::wstring& time, std::string& why) {
@@ -255,19 +225,9 @@ protected:
     }
 
     // The face on `bar` at `dpi`: its twips there, in the clock button or over the bar's clock corner.
-    static std::string placeOn(HWND face, const Bar& bar, int dpi) {
-        if (bar.clock) return text(placeInParent(face));
-        const RECT r = screenRect(face);
-        const RECT b = screenRect(bar.bar);
-        return std::to_string(b.right - r.right) + "," + std::to_string(r.top - b.top) + " " +
-               std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " at " + std::to_string(dpi);
-    }
-    static std::string expectedPlace(const Bar& bar, int dpi) {
-        if (bar.clock)
-            return text(RECT{px(4, dpi), px(5, dpi), px(4, dpi) + px(64, dpi), px(5, dpi) + px(30, dpi)});
-        // Left of the show-desktop strip, 12 pixels at 96 dpi.
-        return std::to_string(MulDiv(12, dpi, 96) + px(4, dpi)) + "," + std::to_string(px(5, dpi)) + " " +
-               std::to_string(px(64, dpi)) + "x" + std::to_string(px(30, dpi)) + " at " + std::to_string(dpi);
+    static testing::AssertionResult placedOn(HWND face, const Bar& bar, int dpi) {
+        if (bar.clock) return testing_support::inTheClock(face, bar.clock, look(), platform::Dpi{dpi});
+        return testing_support::floatsOverTheCorner(face, bar.bar, look(), platform::Dpi{dpi});
     }
 };
 
@@ -293,7 +253,7 @@ TEST_F(SecondaryFacesAtTheirDpi, EachFaceIsLaidOutAndDrawnAtItsBarsDpiAndFollows
         core::followSecondaryTaskbars();
         auto faces = secondaryFaces();
         ASSERT_EQ(faces.size(), 1u);
-        EXPECT_EQ(placeOn(faces[0], bar, c.secondary), expectedPlace(bar, c.secondary)) << "at once, in its bar's pixels";
+        EXPECT_TRUE(placedOn(faces[0], bar, c.secondary)) << "at once, in its bar's pixels";
         std::string why;
         EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondary, L"10:00", why); }, kWaitBoundMs)) << why;
         EXPECT_TRUE(pumpUntil([&] { return drawnAt(face().Picture1->hwnd(), c.primary, L"10:00", why); }, kWaitBoundMs))
@@ -308,8 +268,7 @@ TEST_F(SecondaryFacesAtTheirDpi, EachFaceIsLaidOutAndDrawnAtItsBarsDpiAndFollows
         core::followSecondaryTaskbars();
         faces = secondaryFaces();
         ASSERT_EQ(faces.size(), 1u);
-        EXPECT_EQ(placeOn(faces[0], bar, c.secondaryAfter), expectedPlace(bar, c.secondaryAfter))
-            << "the bar's new scaling within one look";
+        EXPECT_TRUE(placedOn(faces[0], bar, c.secondaryAfter)) << "the bar's new scaling within one look";
         EXPECT_TRUE(pumpUntil([&] { return drawnAt(faces[0], c.secondaryAfter, L"23:58", why); }, kWaitBoundMs)) << why;
         bars.clear();
         core::followSecondaryTaskbars();

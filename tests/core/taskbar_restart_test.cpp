@@ -4,7 +4,7 @@
 #include "face_fixture.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/screen.h"
-#include "platform/win32/dpi.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -28,10 +28,7 @@ class TaskbarRestart : public FaceTest {
 protected:
     // The face as StartClock leaves it: shown, in the taskbar's clock, followed.
     core::FrmMain& startedFace() {
-        loadFace();
-        auto& face = core::frmMain();
-        face.show();
-        core::AttachToTaskbar(face, 0);
+        auto& face = attachedFace();
         core::followTaskbar();
         return face;
     }
@@ -138,17 +135,9 @@ const RECT kWindows11Area{760, 0, 1000, 48};
 
 class Windows11Restart : public TaskbarRestart {
 protected:
-    // Its right edge Left left of the bar's end and the show-desktop strip, its top Top below
-    // the bar's (these stand-ins have no Start button: the whole window shows).
     bool floatsOver(HWND tray) {
-        if (!core::frmMain.loaded() || !core::frmMain().floating()) return false;
-        const auto l = testing_support::faceLook();
-        const int strip = MulDiv(12, platform::windowDpi(tray).dotsPerInch, 96);
-        RECT b{}, r{};
-        GetWindowRect(tray, &b);
-        GetWindowRect(core::frmMain().hwnd(), &r);
-        return r.right == b.right - strip - platform::twipsToPixels(l.Left, testing_support::runDpi()) &&
-               r.top == b.top + platform::twipsToPixels(l.Top, testing_support::runDpi());
+        return core::frmMain.loaded() && core::frmMain().floating() &&
+               testing_support::floatsOverTheCorner(core::frmMain().hwnd(), tray, testing_support::faceLook());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/clock_corner.h"
 #include "face_fixture.h"
 #include "platform/win32/dpi.h"
+#include "support/face_places.h"
 #include "support/windows.h"
 #include "support/twips.h"
 
@@ -52,10 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Attach,
 TEST_F(FaceTest, TaskbarWithoutAClockOrANotificationAreaLeavesTheFaceTopLevel) {
     StandInTaskbar bar(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
     DestroyWindow(bar.notify);
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow());
     RECT r{};
     GetWindowRect(face.hwnd(), &r);
@@ -78,32 +76,18 @@ int showDesktopStrip() { return MulDiv(12, testing_support::runDpi().dotsPerInch
 
 class Windows11Taskbar : public FaceTest, public testing::WithParamInterface<CornerCase> {
 protected:
-    core::FrmMain& attachedFace() {
-        auto look = testing_support::faceLook();
-        look.Left = static_cast<int16_t>(GetParam().left);
-        look.Top = static_cast<int16_t>(GetParam().top);
-        loadFace(look);
-        auto& face = core::frmMain();
-        face.show();
-        core::AttachToTaskbar(face, 0);
-        return face;
-    }
-    // Its right edge Left left of the clock's corner, its top Top below the visible bar's top.
-    void expectOverTheCorner(HWND face, const RECT& bar) {
-        const auto look = testing_support::faceLook();
-        const RECT r = screenRect(face);
-        EXPECT_EQ(r.right, bar.right - showDesktopStrip() - platform::twipsToPixels(GetParam().left, testing_support::runDpi()))
-            << "Left from the clock's corner, left of the show-desktop strip";
-        EXPECT_EQ(r.top, bar.top + platform::twipsToPixels(GetParam().top, testing_support::runDpi())) << "Top below the visible bar's top";
-        EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, testing_support::runDpi())) << "the size stays";
-        EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, testing_support::runDpi()));
+    skin::SkinRecord look() const {
+        auto l = testing_support::faceLook();
+        l.Left = static_cast<int16_t>(GetParam().left);
+        l.Top = static_cast<int16_t>(GetParam().top);
+        return l;
     }
 };
 
 TEST_P(Windows11Taskbar, FaceFloatsOverTheClocksCornerOfTheBar) {
     StandInTaskbar bar(RECT{0, 700, 1000, 748}, RECT{760, 0, 1000, 48});
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), bar.tray);
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
 
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), GetDesktopWindow()) << "a window of its own";
     EXPECT_TRUE(face.floating());
@@ -111,7 +95,7 @@ TEST_P(Windows11Taskbar, FaceFloatsOverTheClocksCornerOfTheBar) {
     EXPECT_TRUE(ex & WS_EX_TOPMOST);
     EXPECT_TRUE(ex & WS_EX_NOACTIVATE);
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
-    expectOverTheCorner(face.hwnd(), screenRect(bar.tray));
+    EXPECT_TRUE(testing_support::floatsOverTheCorner(face.hwnd(), bar.tray, look()));
 
     const RECT r = screenRect(face.hwnd());
     core::AttachToTaskbar(face, 0);
@@ -122,40 +106,31 @@ TEST_P(Windows11Taskbar, FaceFloatsOverTheClocksCornerOfTheBar) {
 // Windows 11 since 2023: a window taller than the bar that shows, its Start button as high as
 // that bar, and a notification area with an empty rectangle.
 TEST_P(Windows11Taskbar, FacePlacedFromTheVisibleBarNotFromTheNotificationArea) {
-    StandInTaskbar bar(*testing_support::taskbarLayout("windows11-22h2"));
+    const auto& layout = *testing_support::taskbarLayout("windows11-22h2");
+    StandInTaskbar bar(layout);
     ASSERT_NE(bar.notify, nullptr);
     const RECT area = screenRect(bar.notify);
     ASSERT_TRUE(IsRectEmpty(&area)) << "the stand-in's notification area must have an empty rectangle";
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
     ASSERT_TRUE(face.floating());
-    RECT visible = screenRect(bar.tray);
+    const RECT tray = screenRect(bar.tray);
     const RECT start = screenRect(FindWindowExW(bar.tray, nullptr, L"Start", nullptr));
-    visible.top = visible.bottom - (start.bottom - start.top);
-    ASSERT_GT(visible.top, screenRect(bar.tray).top) << "the window must be taller than its bar";
-    expectOverTheCorner(face.hwnd(), visible);
+    ASSERT_GT(tray.bottom - tray.top, start.bottom - start.top) << "the window must be taller than its bar";
+    EXPECT_TRUE(testing_support::floatsOverTheCorner(face.hwnd(), bar.tray, look(), layout));
     if (GetParam().left >= 0) {
-        EXPECT_LE(screenRect(face.hwnd()).right, visible.right - showDesktopStrip()) << "Show desktop stays free";
+        EXPECT_LE(screenRect(face.hwnd()).right, tray.right - showDesktopStrip()) << "Show desktop stays free";
     }
 }
 
 // Right-to-left Windows mirrors the bar: the clock and the show-desktop strip at its left end.
 TEST_P(Windows11Taskbar, OnAMirroredBarTheFaceFloatsRightOfTheStripAtItsLeftEnd) {
-    StandInTaskbar bar(*testing_support::taskbarLayout("windows11-rtl"));
+    const auto& layout = *testing_support::taskbarLayout("windows11-rtl");
+    StandInTaskbar bar(layout);
     ASSERT_NE(bar.notify, nullptr);
     ASSERT_TRUE(GetWindowLongW(bar.tray, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the stand-in must be mirrored";
-    auto& face = attachedFace();
+    auto& face = attachedFace(look());
     ASSERT_TRUE(face.floating());
-    RECT visible = screenRect(bar.tray);
-    const RECT start = screenRect(FindWindowExW(bar.tray, nullptr, L"Start", nullptr));
-    visible.top = visible.bottom - (start.bottom - start.top);
-    const auto look = testing_support::faceLook();
-    const RECT r = screenRect(face.hwnd());
-    const platform::Dpi dpi = testing_support::runDpi();
-    EXPECT_EQ(r.left, visible.left + showDesktopStrip() + platform::twipsToPixels(GetParam().left, dpi))
-        << "Left from the clock's corner, right of the show-desktop strip";
-    EXPECT_EQ(r.top, visible.top + platform::twipsToPixels(GetParam().top, dpi)) << "Top below the visible bar's top";
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(look.Width, dpi)) << "the size stays";
-    EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(look.Height, dpi));
+    EXPECT_TRUE(testing_support::floatsOverTheCorner(face.hwnd(), bar.tray, look(), layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corner, Windows11Taskbar,
@@ -170,10 +145,7 @@ TEST_F(FaceTest, InAMirroredClassicClockLeftCountsFromTheClocksRightEdge) {
     StandInTaskbar bar(*testing_support::taskbarLayout("windows10-rtl"));
     ASSERT_NE(bar.clock, nullptr);
     ASSERT_TRUE(GetWindowLongW(bar.clock, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) << "the clock must be mirrored";
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     ASSERT_EQ(GetAncestor(face.hwnd(), GA_PARENT), bar.clock);
     const RECT clock = screenRect(bar.clock);
     const RECT r = screenRect(face.hwnd());
@@ -191,10 +163,7 @@ TEST_F(FaceTest, ADecoyAboveTheTaskbarLeavesModeZeroInTheTaskbarsClockAndModesOn
     StandInTaskbar real(RECT{400, 700, 1000, 740}, RECT{300, 2, 590, 38}, RECT{180, 2, 285, 34});
     StandInTaskbar decoy(*testing_support::taskbarLayout("decoy"));
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), decoy.tray) << "the decoy must be found first";
-    loadFace();
-    auto& face = core::frmMain();
-    face.show();
-    core::AttachToTaskbar(face, 0);
+    auto& face = attachedFace();
     EXPECT_EQ(GetAncestor(face.hwnd(), GA_PARENT), real.clock) << "mode 0 finds the taskbar with the clock";
     const RECT r = placeInParent(face.hwnd());
     EXPECT_EQ(r.left, 20);

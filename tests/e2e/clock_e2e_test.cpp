@@ -10,10 +10,8 @@
 
 namespace {
 
-using testing_support::Colours;
 using testing_support::placeInParent;
 using testing_support::Program;
-using testing_support::sample;
 using testing_support::StandInTaskbar;
 
 using testing_support::kStartTimeout;
@@ -56,13 +54,9 @@ TEST_F(Clock, FaceShowsAtItsPlaceWithItsColourAndTheTime) {
     EXPECT_EQ(r.right - r.left, 120);
     EXPECT_EQ(r.bottom - r.top, 40);
     EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow()) << "no taskbar here: it stays top-level";
-    pumpUntil([&] {
-        const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-        return c.background > 120 * 40 / 2 && c.text > 30;
-    }, kWaitBoundMs);
-    const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-    EXPECT_GT(c.background, 120 * 40 / 2) << "the background colour fills the face";
-    EXPECT_GT(c.text, 30) << "the time is drawn in the text colour";
+    EXPECT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs))
+        << "the background colour fills the face, the time drawn in the text colour: "
+        << testing_support::drawnOnScreen(face).message();
     EXPECT_TRUE(program.running());
 }
 

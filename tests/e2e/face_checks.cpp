@@ -19,6 +19,13 @@ skin::SkinRecord e2eLook() {
     return r;
 }
 
+skin::SkinRecord e2eLook(int left, int top) {
+    skin::SkinRecord r = e2eLook();
+    r.Left = static_cast<int16_t>(left);
+    r.Top = static_cast<int16_t>(top);
+    return r;
+}
+
 namespace {
 
 // What a tooltip is asked with, and where it answers, in the other process's memory.
@@ -111,6 +118,15 @@ Colours sample(const RECT& r, COLORREF background, COLORREF text) {
         else ++c.other;
     }
     return c;
+}
+
+testing::AssertionResult drawnOnScreen(HWND face) {
+    const RECT r = screenRect(face);
+    const int area = (r.right - r.left) * (r.bottom - r.top);
+    const Colours c = sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
+    if (c.background > area / 2 && c.text > 30) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << c.background << " of " << area << " pixels in the background colour, " << c.text
+                                       << " in the text colour";
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include "skin/skin_record.h"
 #include "support/windows.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace testing_support {
 // Yellow bold Arial on dark blue, 120 x 40 pixels at (100, 80), in twips at the screen's
 // resolution.
 skin::SkinRecord e2eLook();
-
+// The same at Left, Top twips.
+skin::SkinRecord e2eLook(int left, int top);
 
 struct Colours {
     int background = 0;
@@ -36,5 +38,8 @@ bool beforeSecondsPass(DWORD pid, HWND face, int seconds, const std::function<bo
 
 // Pixels of a screen rectangle: the face's background, near its text colour, or neither.
 Colours sample(const RECT& r, COLORREF background, COLORREF text);
+// The screen shows the e2e look where the face is: its background over more than half of it, the
+// time in its text colour.
+testing::AssertionResult drawnOnScreen(HWND face);
 
 }  // namespace testing_support

@@ -60,11 +60,15 @@ bool Program::settled(unsigned milliseconds) const {
     return false;
 }
 
+bool isClockFace(HWND w) {
+    return windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+           FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr);
+}
+
 HWND Program::waitForFace(unsigned milliseconds) const {
     return waitFor([&]() -> HWND {
         for (HWND w : windows())
-            if (windowClass(w) == L"VesmiraForm" && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
-                IsWindowVisible(w) && FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr))
+            if (isClockFace(w) && IsWindowVisible(w))
                 return w;
         return nullptr;
     }, milliseconds);

@@ -40,9 +40,8 @@ public:
     void suspend() { process_.suspend(); }
     void resume() { process_.resume(); }
 
-    // The clock face: the program's visible form window that never takes the activation and holds
-    // the picture box (not one of its mirrors on other taskbars), wherever it is parented (its text
-    // is its name: the time and the date).
+    // The clock face, visible, wherever it is parented (its text is its name: the time and the
+    // date).
     HWND waitForFace(unsigned milliseconds) const;
     // The face once `placed` holds for it (it may be made, parented and moved in steps); null when
     // that does not come.
@@ -63,6 +62,10 @@ private:
     std::wstring folder_;
     Process process_;
 };
+
+// A clock face, shown or not: a form window that never takes the activation and holds the picture
+// box (not one of its mirrors on other taskbars).
+bool isClockFace(HWND w);
 
 std::wstring messageBoxText(HWND box);
 void pressOk(HWND box);

@@ -7,8 +7,8 @@
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
 #include "platform/win32/screen.h"
-#include "platform/win32/dpi.h"
 #include "support/input.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -41,52 +41,21 @@ const TaskbarLayout& layout(const std::string& name) {
 // A length of the layout's, in pixels at the screen's resolution, as the stand-in draws it.
 int scaled(int pixels) { return MulDiv(pixels, testing_support::runDpi().dotsPerInch, 96); }
 
-skin::SkinRecord look(int left, int top) {
-    auto l = testing_support::e2eLook();
-    l.Left = static_cast<int16_t>(left);
-    l.Top = static_cast<int16_t>(top);
-    return l;
-}
-
+using testing_support::above;
+using testing_support::e2eLook;
 using testing_support::screenRect;
 
-using testing_support::above;
-
-// Inside the classic clock at Left, Top; over Windows 11's clock corner, its right edge Left left
-// of the show-desktop strip (on a mirrored bar its left edge Left right of the strip at the bar's
-// left end) and its top Top below the bar that shows, which is no higher than the window's Start
-// button.
+// Inside the classic clock at Left, Top; over Windows 11's clock corner.
 testing::AssertionResult placed(HWND face, const TaskbarProcess& bar, const TaskbarLayout& l,
                                 const skin::SkinRecord& s) {
-    if (!face) return testing::AssertionFailure() << "no face";
-    const RECT r = screenRect(face);
-    const int width = platform::twipsToPixels(s.Width, testing_support::runDpi()), height = platform::twipsToPixels(s.Height, testing_support::runDpi());
-    if (r.right - r.left != width || r.bottom - r.top != height)
-        return testing::AssertionFailure() << "a face of " << r.right - r.left << " x " << r.bottom - r.top;
-    if (l.tree == TaskbarTree::Classic) {
-        const RECT in = testing_support::placeInParent(face);
-        if (GetAncestor(face, GA_PARENT) != bar.clock) return testing::AssertionFailure() << "not in the clock";
-        if (in.left != platform::twipsToPixels(s.Left, testing_support::runDpi()) || in.top != platform::twipsToPixels(s.Top, testing_support::runDpi()))
-            return testing::AssertionFailure() << "in the clock at " << in.left << ", " << in.top;
-        return testing::AssertionSuccess();
-    }
-    const RECT tray = screenRect(bar.tray);
-    const int left = platform::twipsToPixels(s.Left, testing_support::runDpi());
-    const int corner = l.mirrored ? tray.left + scaled(l.showDesktop) : tray.right - scaled(l.showDesktop);
-    const int edge = l.mirrored ? r.left : r.right;
-    const int barTop = tray.bottom - scaled(l.bar);
-    if (GetAncestor(face, GA_PARENT) != GetDesktopWindow()) return testing::AssertionFailure() << "not floating";
-    if (edge != (l.mirrored ? corner + left : corner - left) ||
-        r.top != barTop + platform::twipsToPixels(s.Top, testing_support::runDpi()))
-        return testing::AssertionFailure() << (l.mirrored ? "left" : "right") << " edge " << edge << " (corner "
-                                           << corner << "), top " << r.top << " (bar's top " << barTop << ")";
-    return testing::AssertionSuccess();
+    if (l.tree == TaskbarTree::Classic) return testing_support::inTheClock(face, bar.clock, s);
+    return testing_support::floatsOverTheCorner(face, bar.tray, s, l);
 }
 
 // The face once it is placed so, or null (with the failure reported).
 HWND waitUntilPlaced(const Program& program, const TaskbarProcess& bar, const TaskbarLayout& l,
                      const skin::SkinRecord& s, unsigned milliseconds = kBound) {
-    const HWND face = program.waitForFace([&](HWND f) { return static_cast<bool>(placed(f, bar, l, s)); }, milliseconds);
+    const HWND face = program.waitForFace([&](HWND f) { return placed(f, bar, l, s); }, milliseconds);
     const testing::AssertionResult result = placed(face, bar, l, s);
     EXPECT_TRUE(result) << l.name;
     return result ? face : nullptr;
@@ -119,7 +88,7 @@ TEST_P(TaskbarLayouts, TheFaceGoesIntoTheClockOrOverTheClocksCorner) {
             return stripColour != testing_support::screenPixel(strip.x + towardsTheClock, strip.y);
         }, kBound)) << "the stand-in shows no show-desktop strip";
     }
-    const auto s = look(c.left, c.top);
+    const auto s = e2eLook(c.left, c.top);
     Program program(s);
     program.start();
     HWND face = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
@@ -130,11 +99,8 @@ TEST_P(TaskbarLayouts, TheFaceGoesIntoTheClockOrOverTheClocksCorner) {
         } else {
             EXPECT_LE(screenRect(face).right, tray.right - scaled(l.showDesktop)) << "Show desktop stays free";
         }
-        EXPECT_TRUE(pumpUntil([&] {
-            const RECT f = screenRect(face);
-            const auto seen = testing_support::sample(f, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-            return seen.background > (f.right - f.left) * (f.bottom - f.top) / 2 && seen.text > 30;
-        }, kBound)) << "the face shows, its background and its time";
+        EXPECT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound))
+            << "the face shows, its background and its time";
         EXPECT_EQ(testing_support::screenPixel(strip.x, strip.y), stripColour) << "the strip shows beside it";
     }
     EXPECT_TRUE(program.running());
@@ -163,7 +129,7 @@ TEST(TaskbarDecoy, WithAnotherProgramsTaskbarWindowAboveTheFaceIsInTheRealClock)
     TaskbarProcess decoy(layout("decoy"), TaskbarProcess::Announce::No);
     ASSERT_NE(decoy.tray, nullptr);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), decoy.tray) << "the decoy must come first";
-    const auto s = look(150, 60);
+    const auto s = e2eLook(150, 60);
     Program program(s);
     program.start();
     EXPECT_NE(waitUntilPlaced(program, real, l, s, testing_support::kStartTimeout), nullptr);
@@ -181,7 +147,7 @@ TEST_P(TrayRemade, TheFaceIsBackWithinAPoll) {
     const TaskbarLayout& l = layout(GetParam().layout);
     TaskbarProcess bar(l, TaskbarProcess::Announce::No);
     ASSERT_NE(bar.notify, nullptr);
-    const auto s = look(150, 60);
+    const auto s = e2eLook(150, 60);
     Program program(s);
     program.start();
     const HWND first = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
@@ -189,11 +155,9 @@ TEST_P(TrayRemade, TheFaceIsBackWithinAPoll) {
     ASSERT_TRUE(bar.remake()) << "the stand-in did not make its window anew";
     // The old face goes with the old window (over Windows 11, once the watch sees the area gone);
     // a new one comes back in or over the new.
-    HWND again = nullptr;
-    EXPECT_TRUE(pumpUntil([&] {
-        again = program.waitForFace(0);
-        return again && again != first && placed(again, bar, l, s);
-    }, kBound)) << "back in the new clock, or over the corner: " << placed(again, bar, l, s).message();
+    const HWND again = program.waitForFace([&](HWND f) { return f != first && placed(f, bar, l, s); }, kBound);
+    EXPECT_NE(again, nullptr) << "back in the new clock, or over the corner: "
+                              << placed(program.waitForFace(0), bar, l, s).message();
     EXPECT_TRUE(program.running());
 }
 
@@ -235,7 +199,7 @@ TEST_P(ClockMadeLater, TheFaceFloatingMeanwhileGoesIntoTheClockWithinAPoll) {
     TaskbarProcess bar(l, TaskbarProcess::Announce::No);
     ASSERT_NE(bar.clock, nullptr);
     std::optional<ForeignClock> foreign;
-    const auto s = look(150, 60);
+    const auto s = e2eLook(150, 60);
     Program program(s);
     if (!c.clockAtStart) {
         ASSERT_TRUE(bar.dropClock());
@@ -245,11 +209,10 @@ TEST_P(ClockMadeLater, TheFaceFloatingMeanwhileGoesIntoTheClockWithinAPoll) {
         ASSERT_NE(waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout), nullptr);
         ASSERT_TRUE(bar.dropClock());
     }
-    HWND face = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-        face = program.waitForFace(0);
-        return face && GetAncestor(face, GA_PARENT) == GetDesktopWindow() && testing_support::topmost(face);
-    }, c.clockAtStart ? kBound : testing_support::kStartTimeout)) << "with no clock window the face floats";
+    ASSERT_NE(program.waitForFace(
+                  [](HWND f) { return GetAncestor(f, GA_PARENT) == GetDesktopWindow() && testing_support::topmost(f); },
+                  c.clockAtStart ? kBound : testing_support::kStartTimeout),
+              nullptr) << "with no clock window the face floats";
 
     if (c.byThisProcess) {
         const RECT monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -275,7 +238,7 @@ TEST(TaskbarTopmostAgain, TheFaceIsBackAboveTheTaskbarWithinAPoll) {
     const TaskbarLayout& l = layout("windows11-22h2");
     TaskbarProcess bar(l, TaskbarProcess::Announce::No);
     ASSERT_NE(bar.notify, nullptr);
-    const auto s = look(0, 0);
+    const auto s = e2eLook(0, 0);
     Program program(s);
     program.start();
     HWND face = waitUntilPlaced(program, bar, l, s, testing_support::kStartTimeout);
@@ -328,7 +291,7 @@ protected:
 
     const TaskbarLayout* l = nullptr;
     std::optional<TaskbarProcess> bar;
-    skin::SkinRecord s = look(0, 0);
+    skin::SkinRecord s = e2eLook(0, 0);
     Program program{s};
     HWND face = nullptr;
     POINT opened{};

@@ -1,14 +1,18 @@
-// The clock face outlives the taskbar it sits in: the taskbar is a process of its own here, as
-// the shell's is, and it ends and comes back while the program runs.
+// The clock face outlives the taskbar it sits in or floats over, the classic one or Windows 11's:
+// the taskbar is a process of its own here, as the shell's is, and it ends and comes back while the
+// program runs.
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/test_folder.h"
 #include "support/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,30 +22,40 @@ using testing_support::TaskbarProcess;
 using testing_support::kStartTimeout;
 using testing_support::kWaitBoundMs;
 
-const RECT kTray{300, 600, 1000, 660};
-const RECT kNotify{400, 4, 690, 56};
-const RECT kClock{100, 2, 280, 50};
-const RECT kOtherTray{200, 500, 900, 560};
-const RECT kOtherNotify{350, 6, 650, 54};
-const RECT kOtherClock{60, 4, 250, 44};
+enum class Tree { Classic, Windows11 };
 
-skin::SkinRecord look() {
-    auto l = testing_support::e2eLook();
-    l.Left =
-        static_cast<int16_t>(platform::pixelsToTwips(10, testing_support::runDpi()));  // 10, 5 pixels inside the clock
-    l.Top = static_cast<int16_t>(platform::pixelsToTwips(5, testing_support::runDpi()));
-    return l;
+// A stand-in taskbar's places as TaskbarProcess takes them; Windows 11's has no clock window.
+struct Places {
+    RECT tray;
+    RECT notify;
+    RECT clock;
+};
+
+const Places kClassic{{300, 600, 1000, 660}, {400, 4, 690, 56}, {100, 2, 280, 50}};
+const Places kOtherClassic{{200, 500, 900, 560}, {350, 6, 650, 54}, {60, 4, 250, 44}};
+const Places kWindows11{{0, 976, 1280, 1024}, {1000, 0, 1280, 48}, {}};
+const Places kOtherWindows11{{0, 0, 1280, 48}, {1040, 0, 1280, 48}, {}};
+
+TaskbarProcess taskbar(Tree tree, const Places& p, TaskbarProcess::Announce announce) {
+    if (tree == Tree::Classic) return TaskbarProcess(p.tray, p.notify, p.clock, announce);
+    return TaskbarProcess(p.tray, p.notify, announce);
 }
+
+// 10, 5 pixels inside the clock, or from the corner.
+skin::SkinRecord look() { return testing_support::e2eLook(testing_support::twipsOf(10), testing_support::twipsOf(5)); }
 
 HWND parentOf(HWND w) { return GetAncestor(w, GA_PARENT); }
 
-HWND waitForFaceIn(const Program& program, HWND parent, unsigned milliseconds) {
-    HWND face = nullptr;
-    testing_support::pumpUntil([&] {
-        face = program.waitForFace(0);
-        return face && parentOf(face) == parent;
-    }, milliseconds);
-    return face && parentOf(face) == parent ? face : nullptr;
+// In the classic taskbar's clock at Left, Top; over Windows 11's clock corner.
+testing::AssertionResult onTheTaskbar(HWND face, const TaskbarProcess& bar, Tree tree, const skin::SkinRecord& l) {
+    if (tree == Tree::Classic) return testing_support::inTheClock(face, bar.clock, l);
+    return testing_support::floatsOverTheCorner(face, bar.tray, l);
+}
+
+HWND waitForFaceOn(const Program& program, const TaskbarProcess& bar, Tree tree, const skin::SkinRecord& l,
+                   unsigned milliseconds) {
+    return program.waitForFace([&](HWND f) { return onTheTaskbar(f, bar, tree, l); },
+                               milliseconds);
 }
 
 // A file's bytes and the time it was last written.
@@ -63,41 +77,24 @@ FileState stateOf(const std::wstring& path) {
 
 // The program's clock faces, shown or not.
 int facesOf(const Program& program) {
-    int faces = 0;
-    for (HWND w : program.windows())
-        faces += testing_support::windowClass(w) == L"VesmiraForm" &&
-                 (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
-                 FindWindowExW(w, nullptr, L"VesmiraPictureBox", nullptr);
-    return faces;
+    const std::vector<HWND> windows = program.windows();
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), testing_support::isClockFace));
 }
 
-// The face where a start without a taskbar puts it: top-level at Left, Top, drawn, the only one.
+// The face where a start without a taskbar puts it: an ordinary top-level window at Left, Top,
+// drawn, the only one.
 void expectTopLevelAndDrawn(const Program& program, HWND face, const skin::SkinRecord& l) {
     EXPECT_EQ(parentOf(face), GetDesktopWindow());
+    EXPECT_FALSE(testing_support::topmost(face)) << "an ordinary window";
     EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
-    RECT r{};
-    GetWindowRect(face, &r);
+    const RECT r = testing_support::screenRect(face);
     EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
     EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
     EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
     EXPECT_EQ(r.bottom - r.top, platform::twipsToPixels(l.Height, testing_support::runDpi()));
-    const int area = (r.right - r.left) * (r.bottom - r.top);
-    testing_support::pumpUntil([&] {
-        const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-        return c.background > area / 2 && c.text > 30;
-    }, kWaitBoundMs);
-    const auto c = testing_support::sample(r, RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-    EXPECT_GT(c.background, area / 2) << "the face is on the screen in its background colour";
-    EXPECT_GT(c.text, 30) << "with the time drawn in its text colour";
-}
-
-void expectInClockAtOffsets(const Program& program, HWND face, HWND clock, const skin::SkinRecord& l) {
-    EXPECT_EQ(parentOf(face), clock);
-    EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
-    const RECT r = testing_support::placeInParent(face);
-    EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi())) << "Left counts inside the clock";
-    EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi())) << "Top counts inside the clock";
-    EXPECT_EQ(r.right - r.left, platform::twipsToPixels(l.Width, testing_support::runDpi()));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs))
+        << "the face is on the screen in its background colour, with the time drawn in its text colour: "
+        << testing_support::drawnOnScreen(face).message();
 }
 
 void expectSecondCopyRefused() {
@@ -112,64 +109,83 @@ void expectSecondCopyRefused() {
 
 enum class End { Killed, Closed };
 
-class TaskbarEnds : public testing::TestWithParam<End> {};
+struct EndCase {
+    const char* name;
+    Tree tree;
+    End end;
+};
 
-TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesIntoTheNextTaskbar) {
+class TaskbarEnds : public testing::TestWithParam<EndCase> {};
+
+TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesOntoTheNextTaskbar) {
+    const EndCase& c = GetParam();
     const auto l = look();
     Program program(l);
     testing_support::writeFileBytes(program.dataFile(L"Pic.vmp"), testing_support::solidBmp(8, 8, 0x00203040));
     HWND oldFace = nullptr;
     FileState data, picture;
     {
-        TaskbarProcess bar(kTray, kNotify, kClock, TaskbarProcess::Announce::No);
-        ASSERT_NE(bar.clock, nullptr) << "the stand-in taskbar did not come up";
+        TaskbarProcess bar = taskbar(c.tree, c.tree == Tree::Classic ? kClassic : kWindows11,
+                                     TaskbarProcess::Announce::No);
+        ASSERT_NE(bar.notify, nullptr) << "the stand-in taskbar did not come up";
         program.start();
-        oldFace = waitForFaceIn(program, bar.clock, kStartTimeout);
-        ASSERT_NE(oldFace, nullptr) << "the face must first sit in the taskbar's clock";
+        oldFace = waitForFaceOn(program, bar, c.tree, l, kStartTimeout);
+        ASSERT_NE(oldFace, nullptr) << "the face must first be on the taskbar: "
+                                    << onTheTaskbar(program.waitForFace(0), bar, c.tree, l).message();
         data = stateOf(program.dataFile(L"Data.dat"));
         picture = stateOf(program.dataFile(L"Pic.vmp"));
-        if (GetParam() == End::Killed) bar.terminate();
+        if (c.end == End::Killed) bar.terminate();
         else ASSERT_TRUE(bar.close()) << "the stand-in taskbar did not end";
         ASSERT_FALSE(bar.running());
     }
 
-    HWND face = waitForFaceIn(program, GetDesktopWindow(), kWaitBoundMs);
-    ASSERT_NE(face, nullptr) << "the face must come back as a top-level window";
+    HWND face = program.waitForFace(
+        [](HWND f) { return parentOf(f) == GetDesktopWindow() && !testing_support::topmost(f); }, kWaitBoundMs);
+    ASSERT_NE(face, nullptr) << "the face must come back as an ordinary top-level window";
     EXPECT_FALSE(IsWindow(oldFace)) << "the old face went with its taskbar";
     expectTopLevelAndDrawn(program, face, l);
     EXPECT_TRUE(program.running());
 
     expectSecondCopyRefused();
 
-    TaskbarProcess next(kOtherTray, kOtherNotify, kOtherClock, TaskbarProcess::Announce::Yes);
-    ASSERT_NE(next.clock, nullptr) << "the second stand-in taskbar did not come up";
-    HWND attached = waitForFaceIn(program, next.clock, kWaitBoundMs);
-    ASSERT_NE(attached, nullptr) << "the announcement must put the face into the new clock";
-    EXPECT_EQ(attached, face) << "the same face moves in";
-    expectInClockAtOffsets(program, attached, next.clock, l);
+    TaskbarProcess next = taskbar(c.tree, c.tree == Tree::Classic ? kOtherClassic : kOtherWindows11,
+                                  TaskbarProcess::Announce::Yes);
+    ASSERT_NE(next.notify, nullptr) << "the second stand-in taskbar did not come up";
+    HWND moved = waitForFaceOn(program, next, c.tree, l, kWaitBoundMs);
+    ASSERT_NE(moved, nullptr) << "the announcement must put the face on the new taskbar: "
+                              << onTheTaskbar(program.waitForFace(0), next, c.tree, l).message();
+    EXPECT_EQ(moved, face) << "the same face moves";
+    EXPECT_EQ(facesOf(program), 1) << "one face, no other beside it";
+    // Wine shows no child of another process's window on the screen: only the floating face is seen.
+    if (c.tree == Tree::Windows11) {
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kWaitBoundMs))
+            << testing_support::drawnOnScreen(face).message();
+    }
     EXPECT_TRUE(program.running());
 
     EXPECT_TRUE(stateOf(program.dataFile(L"Data.dat")) == data) << "Data.dat must not be written";
     EXPECT_TRUE(stateOf(program.dataFile(L"Pic.vmp")) == picture) << "Pic.vmp must not be written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Taskbar, TaskbarEnds, testing::Values(End::Killed, End::Closed),
-                         [](const testing::TestParamInfo<End>& i) {
-                             return std::string(i.param == End::Killed ? "Killed" : "Closed");
-                         });
+INSTANTIATE_TEST_SUITE_P(Taskbar, TaskbarEnds,
+                         testing::Values(EndCase{"ClassicKilled", Tree::Classic, End::Killed},
+                                         EndCase{"ClassicClosed", Tree::Classic, End::Closed},
+                                         EndCase{"Windows11Killed", Tree::Windows11, End::Killed},
+                                         EndCase{"Windows11Closed", Tree::Windows11, End::Closed}),
+                         [](const testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
 TEST(TaskbarAnnounces, WhileTheFaceSitsInALiveClockNothingChanges) {
     const auto l = look();
-    TaskbarProcess bar(kTray, kNotify, kClock, TaskbarProcess::Announce::No);
+    TaskbarProcess bar = taskbar(Tree::Classic, kClassic, TaskbarProcess::Announce::No);
     ASSERT_NE(bar.clock, nullptr);
     Program program(l);
     program.start();
-    HWND face = waitForFaceIn(program, bar.clock, kStartTimeout);
+    HWND face = waitForFaceOn(program, bar, Tree::Classic, l, kStartTimeout);
     ASSERT_NE(face, nullptr);
     const RECT before = testing_support::placeInParent(face);
 
     // A second taskbar, found first, announces itself: the face stays where it is.
-    TaskbarProcess other(kOtherTray, kOtherNotify, kOtherClock, TaskbarProcess::Announce::Yes);
+    TaskbarProcess other = taskbar(Tree::Classic, kOtherClassic, TaskbarProcess::Announce::Yes);
     ASSERT_NE(other.clock, nullptr);
     ASSERT_EQ(FindWindowW(L"Shell_TrayWnd", nullptr), other.tray) << "the newer taskbar is the one a lookup finds";
     // The announcement went out before the taskbar's process first waited for input.

@@ -10,6 +10,7 @@
 #include "e2e/program.h"
 #include "e2e/secondary_taskbar_process.h"
 #include "e2e/taskbar_process.h"
+#include "support/face_places.h"
 #include "support/input.h"
 #include "platform/win32/screen.h"
 #include "support/system_dialogs.h"
@@ -45,9 +46,6 @@ skin::SkinRecord look() {
 }
 
 using testing_support::screenRect;
-
-// The show-desktop strip that ends a Windows 11 bar: 12 pixels at 96 dpi.
-int strip() { return MulDiv(12, testing_support::runDpi().dotsPerInch, 96); }
 
 SIZE sizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
 
@@ -109,8 +107,6 @@ int mirrorWindows(const Program& program) {
     return n;
 }
 
-using testing_support::topmost;
-
 class TwoMonitors : public testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
@@ -140,25 +136,16 @@ protected:
         return bar;
     }
 
-    // Where the primary face goes: the classic clock, or over the bar's clock corner, left of the
-    // show-desktop strip (these stand-ins have no Start button: the whole window shows).
+    // Where the primary face goes: the classic clock, or over the bar's clock corner (these
+    // stand-ins have no Start button: the whole window shows).
     bool primaryInPlace(HWND face) const {
-        if (GetParam() == Layout::Windows10) return GetAncestor(face, GA_PARENT) == primary->clock;
-        const RECT a = screenRect(primary->tray);
-        const RECT r = screenRect(face);
-        return topmost(face) && r.right == a.right - strip() - 4 && r.top == a.top + 5;
+        if (GetParam() == Layout::Windows10) return inTheClock(face, primary->clock, look());
+        return floatsOverTheCorner(face, primary->tray, look());
     }
     // The face on a secondary bar: in its clock button at Left, Top, or floating over its clock corner.
     bool onBar(HWND face, const SecondaryTaskbarProcess& bar) const {
-        const RECT r = screenRect(face);
-        if (sizeOf(r).cx != 64 || sizeOf(r).cy != 30) return false;
-        if (GetParam() == Layout::Windows10) {
-            const RECT in = placeInParent(face);
-            return GetAncestor(face, GA_PARENT) == bar.clock && in.left == 4 && in.top == 5;
-        }
-        const RECT b = screenRect(bar.bar);
-        return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
-               r.right == b.right - strip() - 4 && r.top == b.top + 5;
+        if (GetParam() == Layout::Windows10) return inTheClock(face, bar.clock, look());
+        return floatsOverTheCorner(face, bar.bar, look());
     }
 
     HWND startProgram() {

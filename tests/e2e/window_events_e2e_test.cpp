@@ -5,9 +5,8 @@
 #include "e2e/face_checks.h"
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
-#include "platform/win32/dpi.h"
-#include "platform/win32/screen.h"
 #include "support/input.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -45,32 +44,6 @@ struct EventCase {
     Change change;
 };
 
-skin::SkinRecord look() {
-    auto l = testing_support::e2eLook();
-    const platform::Dpi dpi = testing_support::runDpi();
-    l.Left = static_cast<int16_t>(platform::pixelsToTwips(10, dpi));
-    l.Top = static_cast<int16_t>(platform::pixelsToTwips(2, dpi));
-    return l;
-}
-
-int px(int twips) { return platform::twipsToPixels(twips, testing_support::runDpi()); }
-
-// Windows 11: a topmost top-level window left of the show-desktop strip, Top below the bar's top.
-bool floatsOver(HWND face, HWND tray, const skin::SkinRecord& l) {
-    const RECT a = screenRect(tray);
-    const RECT r = screenRect(face);
-    const int corner = a.right - MulDiv(12, platform::windowDpi(tray).dotsPerInch, 96);
-    return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) && r.right == corner - px(l.Left) &&
-           r.top == a.top + px(l.Top);
-}
-
-// Classic: inside the clock window at Left, Top.
-bool inClock(HWND face, HWND clock, const skin::SkinRecord& l) {
-    if (!clock || GetAncestor(face, GA_PARENT) != clock) return false;
-    const RECT r = testing_support::placeInParent(face);
-    return r.left == px(l.Left) && r.top == px(l.Top);
-}
-
 class WindowEvents : public testing::TestWithParam<EventCase> {
 protected:
     void SetUp() override {
@@ -80,14 +53,15 @@ protected:
         ASSERT_NE(bar->notify, nullptr) << "the stand-in taskbar did not come up";
         ASSERT_TRUE(testing_support::movePointer({5, 5}));
         program.start();
-        ASSERT_TRUE(pumpUntil([&] { return (face = program.waitForFace(0)) && where(); }, testing_support::kStartTimeout))
-            << "the face must first be on its taskbar";
+        face = program.waitForFace([&](HWND f) { return where(f); }, testing_support::kStartTimeout);
+        ASSERT_NE(face, nullptr) << "the face must first be on its taskbar";
     }
 
     // Where the face belongs, and above the bar when it floats.
-    bool where() const {
-        if (GetParam().tree == Tree::Classic) return inClock(face, bar->clock, l);
-        return floatsOver(face, bar->tray, l) && above(face, bar->tray);
+    bool where() const { return where(face); }
+    bool where(HWND f) const {
+        if (GetParam().tree == Tree::Classic) return testing_support::inTheClock(f, bar->clock, l);
+        return testing_support::floatsOverTheCorner(f, bar->tray, l) && above(f, bar->tray);
     }
 
     // The bar slides out of sight and back, three times, as an auto-hiding one does; the number of
@@ -108,7 +82,7 @@ protected:
         return changes;
     }
 
-    const skin::SkinRecord l = look();
+    const skin::SkinRecord l = testing_support::e2eLook(testing_support::twipsOf(10), testing_support::twipsOf(2));
     std::optional<TaskbarProcess> bar;
     Program program{l};
     HWND face = nullptr;
@@ -136,8 +110,8 @@ TEST_P(WindowEvents, FaceIsWhereItBelongsAfterTheChange) {
         }
         case Change::TrayRemade: {
             ASSERT_TRUE(bar->remake());
-            EXPECT_TRUE(pumpUntil([&] { return (face = program.waitForFace(0)) && where(); }, kBound))
-                << "on the remade tray";
+            face = program.waitForFace([&](HWND f) { return where(f); }, kBound);
+            EXPECT_NE(face, nullptr) << "on the remade tray";
             break;
         }
     }

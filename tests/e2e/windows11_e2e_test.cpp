@@ -6,8 +6,8 @@
 #include "e2e/program.h"
 #include "e2e/taskbar_process.h"
 #include "platform/win32/screen.h"
-#include "platform/win32/dpi.h"
 #include "support/input.h"
+#include "support/face_places.h"
 #include "support/twips.h"
 #include "support/windows.h"
 
@@ -18,59 +18,21 @@
 
 namespace {
 
+using testing_support::above;
+using testing_support::e2eLook;
+using testing_support::floatsOverTheCorner;
+using testing_support::kStartTimeout;
 using testing_support::OtherProgram;
 using testing_support::Program;
-using testing_support::TaskbarProcess;
-using testing_support::kStartTimeout;
 using testing_support::pumpUntil;
+using testing_support::screenRect;
+using testing_support::TaskbarProcess;
+using testing_support::topmost;
 
 constexpr unsigned kBound = testing_support::kWaitBoundMs;
 
 const RECT kTray{0, 976, 1280, 1024};
 const RECT kArea{1000, 0, 1280, 48};
-
-// The e2e look, 120 x 40 pixels, at Left, Top twips.
-skin::SkinRecord look(int left, int top) {
-    auto l = testing_support::e2eLook();
-    l.Left = static_cast<int16_t>(left);
-    l.Top = static_cast<int16_t>(top);
-    return l;
-}
-
-using testing_support::screenRect;
-
-using testing_support::above;
-
-using testing_support::topmost;
-
-// A top-level topmost window, its right edge Left left of the show-desktop strip (12 pixels at 96
-// dpi) that ends the bar, its top Top below the bar's top (these stand-ins have no Start button:
-// the whole window shows), its size the look's.
-bool floatsOver(HWND face, HWND tray, const skin::SkinRecord& l) {
-    const RECT a = screenRect(tray);
-    const RECT r = screenRect(face);
-    const int corner = a.right - MulDiv(12, platform::windowDpi(tray).dotsPerInch, 96);
-    return GetAncestor(face, GA_PARENT) == GetDesktopWindow() && topmost(face) &&
-           r.right == corner - platform::twipsToPixels(l.Left, testing_support::runDpi()) && r.top == a.top + platform::twipsToPixels(l.Top, testing_support::runDpi()) &&
-           r.right - r.left == platform::twipsToPixels(l.Width, testing_support::runDpi()) && r.bottom - r.top == platform::twipsToPixels(l.Height, testing_support::runDpi());
-}
-
-HWND waitForFaceOver(const Program& program, HWND tray, const skin::SkinRecord& l, unsigned milliseconds) {
-    HWND face = nullptr;
-    pumpUntil([&] { return (face = program.waitForFace(0)) && floatsOver(face, tray, l); }, milliseconds);
-    return face && floatsOver(face, tray, l) ? face : nullptr;
-}
-
-testing_support::Colours onScreen(HWND face) {
-    return testing_support::sample(screenRect(face), RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0));
-}
-
-// The face's background fills it on the screen, with the time drawn in its text colour.
-bool seen(HWND face) {
-    const RECT r = screenRect(face);
-    const auto c = onScreen(face);
-    return c.background > (r.right - r.left) * (r.bottom - r.top) / 2 && c.text > 30;
-}
 
 class Windows11 : public testing::Test {
 protected:
@@ -82,7 +44,8 @@ protected:
         // The hidden menu of the start-up loads at the pointer, away from the face.
         EXPECT_TRUE(testing_support::movePointer({5, 5}));
         program->start();
-        HWND face = waitForFaceOver(*program, bar.tray, l, kStartTimeout);
+        HWND face = program->waitForFace(
+            [&](HWND f) { return floatsOverTheCorner(f, bar.tray, l); }, kStartTimeout);
         EXPECT_NE(face, nullptr) << "the face must float over the clock's corner";
         return face;
     }
@@ -99,7 +62,7 @@ struct Corner {
 class Windows11Corner : public Windows11, public testing::WithParamInterface<Corner> {};
 
 TEST_P(Windows11Corner, FaceFloatsOverTheClocksCorner) {
-    const auto l = look(GetParam().left, GetParam().top);
+    const auto l = e2eLook(GetParam().left, GetParam().top);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
     const LONG ex = GetWindowLongW(face, GWL_EXSTYLE);
@@ -107,7 +70,7 @@ TEST_P(Windows11Corner, FaceFloatsOverTheClocksCorner) {
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW) << "no taskbar button, not in Alt+Tab";
     EXPECT_FALSE(ex & WS_EX_APPWINDOW);
     EXPECT_TRUE(above(face, bar.tray));
-    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound)) << "drawn over the taskbar's own time";
+    EXPECT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound)) << "drawn over the taskbar's own time";
     EXPECT_TRUE(program->running());
 }
 
@@ -118,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Places, Windows11Corner,
                          [](const testing::TestParamInfo<Corner>& i) { return std::string(i.param.name); });
 
 TEST_F(Windows11, FaceIsBackAboveTheTaskbarBroughtToTheFront) {
-    const auto l = look(0, 0);
+    const auto l = e2eLook(0, 0);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    ASSERT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound));
     // Another program works in front, the taskbar behind the face.
     OtherProgram other(RECT{100, 100, 400, 300}, OtherProgram::Topmost::No);
     ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == other.window; }, kBound));
@@ -137,7 +100,7 @@ TEST_F(Windows11, FaceIsBackAboveTheTaskbarBroughtToTheFront) {
     ASSERT_TRUE(inFront) << "the click must bring the taskbar in front of the face";
 
     EXPECT_TRUE(pumpUntil([&] { return above(face, bar.tray); }, kBound)) << "the face goes back above it";
-    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    EXPECT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound));
 
     ASSERT_TRUE(testing_support::clickWindow(face));
     ASSERT_TRUE(program->settled(kBound)) << "the program has had the click";
@@ -157,7 +120,7 @@ struct Change {
 };
 
 TEST_F(Windows11, FaceFollowsTheBarAndNotTheNotificationArea) {
-    const auto l = look(150, 60);
+    const auto l = e2eLook(150, 60);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
     const Change changes[] = {
@@ -172,10 +135,10 @@ TEST_F(Windows11, FaceFollowsTheBarAndNotTheNotificationArea) {
         SCOPED_TRACE(c.what);
         SetWindowPos(c.wholeBar ? bar.tray : bar.notify, nullptr, c.place.left, c.place.top, c.place.right - c.place.left,
                      c.place.bottom - c.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        EXPECT_TRUE(pumpUntil([&] { return floatsOver(face, bar.tray, l); }, kBound))
-            << "the face must follow the bar";
+        EXPECT_TRUE(pumpUntil([&] { return floatsOverTheCorner(face, bar.tray, l); }, kBound))
+            << "the face must follow the bar: " << floatsOverTheCorner(face, bar.tray, l).message();
     }
-    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    EXPECT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound));
     EXPECT_EQ(program->waitForFace(0), face) << "the same face all along";
 }
 
@@ -192,10 +155,10 @@ class Windows11FullScreen : public Windows11, public testing::WithParamInterface
 
 TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
     const auto& c = GetParam();
-    const auto l = look(0, 0);
+    const auto l = e2eLook(0, 0);
     HWND face = start(l);
     ASSERT_NE(face, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
+    ASSERT_TRUE(pumpUntil([&] { return testing_support::drawnOnScreen(face); }, kBound));
     MONITORINFO m{sizeof(m)};
     GetMonitorInfoW(MonitorFromWindow(face, MONITOR_DEFAULTTONEAREST), &m);
     RECT place = m.rcMonitor;
@@ -209,7 +172,8 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
             ASSERT_TRUE(IsZoomed(other.window));
         }
         if (c.stepsAside) {
-            EXPECT_TRUE(pumpUntil([&] { return above(other.window, face) && onScreen(face).background == 0; }, kBound))
+            EXPECT_TRUE(pumpUntil([&] { return above(other.window, face) &&
+                       testing_support::sample(screenRect(face), RGB(0, 0, 0x80), RGB(0xFF, 0xFF, 0)).background == 0; }, kBound))
                 << "the face must lie beneath the full-screen window";
         } else {
             // The bar moved a row up, the face placed anew: the look that placed it saw the window
@@ -228,15 +192,15 @@ TEST_P(Windows11FullScreen, FaceStepsAsideForAFullScreenProgramAndComesBack) {
         EXPECT_TRUE(IsWindowVisible(face));
         if (c.leavesFullScreen) {
             SetWindowPos(other.window, nullptr, 100, 100, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-            EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
+            EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && testing_support::drawnOnScreen(face); }, kBound))
                 << "out of full screen, the window lets the face back above the taskbar";
             EXPECT_EQ(GetForegroundWindow(), other.window);
         }
         ASSERT_TRUE(other.close());
     }
-    EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && seen(face); }, kBound))
+    EXPECT_TRUE(pumpUntil([&] { return topmost(face) && above(face, bar.tray) && testing_support::drawnOnScreen(face); }, kBound))
         << "when it ends, the face is back above the taskbar";
-    EXPECT_TRUE(floatsOver(face, bar.tray, l));
+    EXPECT_TRUE(floatsOverTheCorner(face, bar.tray, l));
 }
 
 INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
@@ -253,49 +217,5 @@ INSTANTIATE_TEST_SUITE_P(Others, Windows11FullScreen,
                                          FullScreenCase{"SizingFrameOverTheMonitor", 0, OtherProgram::Topmost::No,
                                                         false, false, OtherProgram::Frame::Sizing}),
                          [](const testing::TestParamInfo<FullScreenCase>& i) { return std::string(i.param.name); });
-
-enum class End { Killed, Closed };
-
-class Windows11TaskbarEnds : public testing::TestWithParam<End> {};
-
-TEST_P(Windows11TaskbarEnds, FaceFallsBackThenFloatsOverTheNextTaskbar) {
-    const auto l = look(150, 60);
-    Program program(l);
-    HWND face = nullptr;
-    {
-        TaskbarProcess bar(kTray, kArea, TaskbarProcess::Announce::No);
-        ASSERT_NE(bar.notify, nullptr);
-        program.start();
-        ASSERT_NE(waitForFaceOver(program, bar.tray, l, kStartTimeout), nullptr);
-        if (GetParam() == End::Killed) bar.terminate();
-        else ASSERT_TRUE(bar.close());
-    }
-
-    // As without a taskbar: an ordinary top-level window at Left, Top of the screen.
-    pumpUntil([&] {
-        face = program.waitForFace(0);
-        return face && !topmost(face);
-    }, kBound);
-    ASSERT_NE(face, nullptr);
-    ASSERT_FALSE(topmost(face)) << "the face must fall back";
-    const RECT r = screenRect(face);
-    EXPECT_EQ(GetAncestor(face, GA_PARENT), GetDesktopWindow());
-    EXPECT_EQ(r.left, platform::twipsToPixels(l.Left, testing_support::runDpi()));
-    EXPECT_EQ(r.top, platform::twipsToPixels(l.Top, testing_support::runDpi()));
-    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
-
-    TaskbarProcess next(RECT{0, 0, 1280, 48}, RECT{1040, 0, 1280, 48}, TaskbarProcess::Announce::Yes);
-    ASSERT_NE(next.notify, nullptr);
-    HWND over = waitForFaceOver(program, next.tray, l, kBound);
-    ASSERT_NE(over, nullptr) << "the announcement must put the face over the new taskbar's clock";
-    EXPECT_EQ(over, face) << "the same face";
-    EXPECT_TRUE(pumpUntil([&] { return seen(face); }, kBound));
-    EXPECT_TRUE(program.running());
-}
-
-INSTANTIATE_TEST_SUITE_P(Taskbar, Windows11TaskbarEnds, testing::Values(End::Killed, End::Closed),
-                         [](const testing::TestParamInfo<End>& i) {
-                             return std::string(i.param == End::Killed ? "Killed" : "Closed");
-                         });
 
 }  // namespace

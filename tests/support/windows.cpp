@@ -24,14 +24,13 @@ void registerClass(const wchar_t* name, COLORREF background, WNDPROC procedure =
 // strip at the bar's right end.
 constexpr wchar_t kBridgeClass[] = L"Windows.UI.Composition.DesktopWindowContentBridge";
 constexpr wchar_t kStandInTime[] = L"12:34";
+constexpr COLORREF kStandInTimeColour = RGB(0xF0, 0xF0, 0xF0);
 constexpr int kTimeMargin = 8;
 constexpr int kClockArea = 78;
-constexpr int kShowDesktopStrip = 12;
 constexpr COLORREF kWindows11AreaColour = RGB(0x30, 0x30, 0x38);
 constexpr COLORREF kWindows11HiddenColour = RGB(0x10, 0x10, 0x10);
 constexpr COLORREF kWindows11ClockColour = RGB(0x40, 0x40, 0x50);
 constexpr COLORREF kWindows11StripColour = RGB(0x70, 0x70, 0x80);
-constexpr COLORREF kWindows11TimeColour = RGB(0xF0, 0xF0, 0xF0);
 
 int screenDpi() {
     HDC screen = GetDC(nullptr);
@@ -72,7 +71,7 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
     if (leftEnd ? own.left == bar.left : own.right == bar.right) {
         const int dpi = screenDpi();
         RECT strip = r, clock = r;
-        strip.left = r.right - MulDiv(kShowDesktopStrip, dpi, 96);
+        strip.left = r.right - MulDiv(kStandInShowDesktopStrip, dpi, 96);
         clock.right = strip.left;
         clock.left = clock.right - MulDiv(kClockArea, dpi, 96);
         RECT edge = strip;
@@ -81,11 +80,8 @@ LRESULT CALLBACK bridgeProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lPa
             for (RECT* part : {&strip, &clock, &edge}) *part = RECT{r.right - part->right, part->top, r.right - part->left, part->bottom};
         fill(dc, clock, kWindows11ClockColour);
         fill(dc, strip, kWindows11StripColour);
-        fill(dc, edge, kWindows11TimeColour);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, kWindows11TimeColour);
-        clock.right -= kTimeMargin;
-        DrawTextW(dc, kStandInTime, -1, &clock, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        fill(dc, edge, kStandInTimeColour);
+        drawStandInTime(dc, clock, kTimeMargin);
     }
     EndPaint(w, &ps);
     return 0;
@@ -105,36 +101,41 @@ LRESULT CALLBACK bridgeHostProcedure(HWND w, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(w, message, wParam, lParam);
 }
 
-HWND makeWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure = DefWindowProcW,
-                DWORD ex = 0) {
-    registerClass(cls, background, procedure);
-    // The bridge over the whole bar overlaps the notification area.
-    const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
-    // Children of a mirrored window are mirrored too.
-    return CreateWindowExW(ex | (parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST), cls, L"", style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
 HWND makeBridge(HWND parent) {
     RECT r{};
     GetClientRect(parent, &r);
-    return makeWindow(kBridgeClass, parent, r, 0, bridgeProcedure);
+    return standInWindow(kBridgeClass, parent, r, 0, bridgeProcedure);
 }
 
 }  // namespace
 
+void drawStandInTime(HDC dc, RECT r, int margin) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kStandInTimeColour);
+    r.right -= margin;
+    DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+}
+
+HWND standInWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background, WNDPROC procedure, DWORD ex) {
+    registerClass(cls, background, procedure);
+    // The bridge over the whole bar overlaps the notification area.
+    const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
+    return CreateWindowExW(ex | (parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST), cls, L"", style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
 StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace)
     : areaPlace_(notifyPlace), clockPlace_(clockPlace) {
-    tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    tray = standInWindow(L"Shell_TrayWnd", nullptr, trayPlace, kStandInBarColour, bridgeHostProcedure);
     makeArea();
     makeClock();
     UpdateWindow(tray);
 }
 
 StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) : areaPlace_(notifyPlace), areaBridge_(true) {
-    tray = makeWindow(L"Shell_TrayWnd", nullptr, trayPlace, RGB(0x20, 0x20, 0x80), bridgeHostProcedure);
+    tray = standInWindow(L"Shell_TrayWnd", nullptr, trayPlace, kStandInBarColour, bridgeHostProcedure);
     // The common controls' own rebar, as the shell's is.
-    makeWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top}, 0);
+    standInWindow(L"ReBarWindow32", tray, RECT{0, 0, notifyPlace.left, trayPlace.bottom - trayPlace.top}, 0);
     makeArea();
     // Beneath the notification area, so that the time on it shows.
     SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -144,10 +145,10 @@ StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace) : areaPlace_(no
 StandInTaskbar::StandInTaskbar(const TaskbarLayout& layout) {
     const RECT monitor{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const TaskbarPlaces p = taskbarPlaces(layout, monitor, screenDpi());
-    tray = makeWindow(L"Shell_TrayWnd", nullptr, p.tray, RGB(0x20, 0x20, 0x80), bridgeHostProcedure,
+    tray = standInWindow(L"Shell_TrayWnd", nullptr, p.tray, kStandInBarColour, bridgeHostProcedure,
                       layout.mirrored ? WS_EX_LAYOUTRTL : 0);
     if (layout.tree == TaskbarTree::Decoy) return;
-    makeWindow(L"Start", tray, p.start, RGB(0x20, 0x60, 0xC0));
+    standInWindow(L"Start", tray, p.start, RGB(0x20, 0x60, 0xC0));
     areaPlace_ = p.area;
     clockPlace_ = p.clock;
     // Before 2023 Windows 11's area holds the tray on a bridge of its own; after, the bar's does.
@@ -155,7 +156,7 @@ StandInTaskbar::StandInTaskbar(const TaskbarLayout& layout) {
     makeArea();
     if (layout.tree == TaskbarTree::Classic) {
         makeClock();
-        makeWindow(L"TrayShowDesktopButtonWClass", notify, p.showDesktop, RGB(0x60, 0xA0, 0x60));
+        standInWindow(L"TrayShowDesktopButtonWClass", notify, p.showDesktop, RGB(0x60, 0xA0, 0x60));
     } else {
         SetWindowPos(makeBridge(tray), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -163,12 +164,12 @@ StandInTaskbar::StandInTaskbar(const TaskbarLayout& layout) {
 }
 
 void StandInTaskbar::makeArea() {
-    notify = makeWindow(L"TrayNotifyWnd", tray, areaPlace_, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
+    notify = standInWindow(L"TrayNotifyWnd", tray, areaPlace_, RGB(0x20, 0x80, 0x20), bridgeHostProcedure);
     if (areaBridge_) makeBridge(notify);
 }
 
 void StandInTaskbar::makeClock() {
-    clock = makeWindow(L"TrayClockWClass", notify, clockPlace_, RGB(0x80, 0x20, 0x20));
+    clock = standInWindow(L"TrayClockWClass", notify, clockPlace_, kStandInClockColour);
 }
 
 void StandInTaskbar::dropClock() {

@@ -49,6 +49,21 @@ private:
     bool areaBridge_ = false;
 };
 
+// The stand-in taskbars' colours.
+constexpr COLORREF kStandInBarColour = RGB(0x20, 0x20, 0x80);
+constexpr COLORREF kStandInClockColour = RGB(0x80, 0x20, 0x20);
+// The show-desktop strip that ends a stand-in bar which draws its own clock, pixels at 96 dpi.
+constexpr int kStandInShowDesktopStrip = 12;
+// The time such a bar draws, over what is drawn in `r` already, its right end `margin` pixels
+// inside.
+void drawStandInTime(HDC dc, RECT r, int margin);
+
+// A window of a stand-in taskbar, shown: of a class of that name, registered on first use with
+// this background and procedure; top-level (topmost, no taskbar button) at a place of the screen,
+// or a child at a place inside `parent`. Children of a mirrored window are mirrored too.
+HWND standInWindow(const wchar_t* cls, HWND parent, RECT place, COLORREF background,
+                   WNDPROC procedure = DefWindowProcW, DWORD exStyle = 0);
+
 // A borderless form outside the taskbar at a place of the screen, twips.
 platform::FormDesign borderlessHost(int left, int top, int clientWidth, int clientHeight);
 

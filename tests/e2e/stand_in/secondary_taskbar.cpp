@@ -1,5 +1,7 @@
 #include "e2e/stand_in/secondary_taskbar.h"
 
+#include "support/windows.h"
+
 #include <windowsx.h>
 
 #include <cwchar>
@@ -11,10 +13,6 @@ constexpr int kClockButtonWidth = 72;
 constexpr int kStartWidth = 48;
 // Windows 11 draws its time left of the show-desktop strip.
 constexpr int kTimeRightMargin = 12;
-constexpr COLORREF kBarColour = RGB(0x20, 0x20, 0x80);
-constexpr COLORREF kClockColour = RGB(0x80, 0x20, 0x20);
-constexpr COLORREF kTimeColour = RGB(0xF0, 0xF0, 0xF0);
-constexpr wchar_t kStandInTime[] = L"12:34";
 
 // Set while the bar is made anew: its end is not the process's.
 bool remaking = false;
@@ -38,42 +36,23 @@ LRESULT CALLBACK barProcedure(HWND w, UINT message, WPARAM wParam, LPARAM lParam
     HDC dc = BeginPaint(w, &ps);
     RECT r{};
     GetClientRect(w, &r);
-    HBRUSH bar = CreateSolidBrush(kBarColour);
+    HBRUSH bar = CreateSolidBrush(kStandInBarColour);
     FillRect(dc, &r, bar);
     DeleteObject(bar);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kTimeColour);
-    r.right -= kTimeRightMargin;
-    DrawTextW(dc, kStandInTime, -1, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    drawStandInTime(dc, r, kTimeRightMargin);
     EndPaint(w, &ps);
     return 0;
-}
-
-HWND makeWindow(const wchar_t* cls, HWND parent, int x, int y, int cx, int cy, COLORREF background,
-                WNDPROC procedure = DefWindowProcW) {
-    WNDCLASSW wc{};
-    if (!GetClassInfoW(GetModuleHandleW(nullptr), cls, &wc)) {
-        wc.lpfnWndProc = procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hbrBackground = CreateSolidBrush(background);
-        wc.lpszClassName = cls;
-        RegisterClassW(&wc);
-    }
-    const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
-    return CreateWindowExW(parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, L"", style, x, y, cx, cy, parent,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 HWND makeBar(bool windows11, RECT place) {
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
-    const HWND bar =
-        makeWindow(L"Shell_SecondaryTrayWnd", nullptr, place.left, place.top, width, height, kBarColour, barProcedure);
-    makeWindow(L"Start", bar, 0, 0, kStartWidth, height, kBarColour);
-    const int clockWidth = windows11 ? 0 : kClockButtonWidth;
-    const HWND worker = makeWindow(L"WorkerW", bar, kStartWidth, 0, width - kStartWidth - clockWidth, height, kBarColour);
-    makeWindow(L"MSTaskListWClass", worker, 0, 0, width - kStartWidth - clockWidth, height, kBarColour);
-    if (!windows11) makeWindow(L"ClockButton", bar, width - kClockButtonWidth, 0, kClockButtonWidth, height, kClockColour);
+    const HWND bar = standInWindow(L"Shell_SecondaryTrayWnd", nullptr, place, kStandInBarColour, barProcedure);
+    standInWindow(L"Start", bar, RECT{0, 0, kStartWidth, height}, kStandInBarColour);
+    const int tasksEnd = width - (windows11 ? 0 : kClockButtonWidth);
+    const HWND worker = standInWindow(L"WorkerW", bar, RECT{kStartWidth, 0, tasksEnd, height}, kStandInBarColour);
+    standInWindow(L"MSTaskListWClass", worker, RECT{0, 0, tasksEnd - kStartWidth, height}, kStandInBarColour);
+    if (!windows11) standInWindow(L"ClockButton", bar, RECT{tasksEnd, 0, width, height}, kStandInClockColour);
     return bar;
 }
 
