@@ -90,12 +90,12 @@ private:
     void wake() {
         const Clock::time_point now = Clock::now();
         for (;;) {
-            Timer* next = nullptr;
+            const Entry* next = nullptr;
             for (const Entry& e : timers_)
-                if (e.timer->running() && e.timer->due() <= now + kEarly && (!next || e.timer->due() < next->due()))
-                    next = e.timer;
+                if (e.timer->running() && e.timer->due() <= now + kEarly && (!next || e.timer->due() < next->timer->due()))
+                    next = &e;
             if (!next) break;
-            next->tick(now);
+            next->timer->tick(now, mayWait(*next) > 0);
         }
         schedule(true);
     }
@@ -151,10 +151,11 @@ void Timer::setMayWait(unsigned milliseconds) {
 
 void Timer::visibilityChanged() { carrier().visibilityChanged(); }
 
-void Timer::tick(Clock::time_point now) {
+void Timer::tick(Clock::time_point now, bool mayWait) {
     const milliseconds period(interval_);
-    // Late ticks are not made up for.
-    due_ = due_ + period > now ? due_ + period : now + period;
+    // Late ticks are not made up for. One that may wait keeps no beat of its own: its period
+    // counts from the wake-up it rode, or it would fall due alone just before the next one.
+    due_ = !mayWait && due_ + period > now ? due_ + period : now + period;
     // A timer whose window went (with another program's) ticks no more.
     if (!owner_.hwnd()) return;
     runEvent([this] { if (onTick) onTick(); });

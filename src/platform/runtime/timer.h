@@ -48,8 +48,8 @@ public:
     Window& owner() const { return owner_; }
     unsigned mayWait() const { return mayWait_; }
     Clock::time_point due() const { return due_; }
-    // Runs the handler; the next tick is one period later.
-    void tick(Clock::time_point now);
+    // Runs the handler; the next tick is one period later (`mayWait`: one period after now).
+    void tick(Clock::time_point now, bool mayWait);
 
 private:
     void restart();
