@@ -46,6 +46,9 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring layouts;
     for (const wchar_t* layout : kLayouts)
         if (only.empty() || only == layout) layouts += (layouts.empty() ? L"" : L" / ") + std::wstring(layout);
+    // The pointer away from the faces and the bars of every layout: resting on a face (another
+    // benchmark may leave it there) it shows the face's tip, which the system then keeps looking at.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) / 2);
     for (const int tick : {50, 300}) {
         std::vector<double> faceCpu, bareCpu, ratio, faceWakes, bareWakes;
         for (const wchar_t* layout : kLayouts) {

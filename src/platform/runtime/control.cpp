@@ -1,5 +1,7 @@
 #include "platform/runtime/control.h"
 
+#include "platform/runtime/timer.h"
+
 namespace platform {
 
 RECT Control::place() const {
@@ -35,7 +37,10 @@ int Control::heightPixels() const { const RECT r = place(); return r.bottom - r.
 bool Control::enabled() const { return IsWindowEnabled(hwnd()) != FALSE; }
 void Control::setEnabled(bool enabled) { EnableWindow(hwnd(), enabled); }
 bool Control::visible() const { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
-void Control::setVisible(bool visible) { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
+void Control::setVisible(bool visible) {
+    ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+    Timer::visibilityChanged();
+}
 
 namespace {
 BOOL CALLBACK lowerOne(HWND w, LPARAM) {

@@ -16,6 +16,10 @@ constexpr wchar_t kWatchClass[] = L"VesmiraTaskbarWatch";
 constexpr unsigned kUnheardPollMs = 250;
 // Only for what no event tells, once the shell tells of its windows.
 constexpr unsigned kHeardPollMs = 1000;
+// A shell that comes without announcing itself is listened to within this on the poll: its events
+// only hurry what the poll does anyway, and finding the taskbars is a call to the system's server
+// under Wine for each one found and one more.
+constexpr std::chrono::milliseconds kPolledListenMs{kHeardPollMs};
 constexpr UINT kLookNow = WM_APP + 1;
 constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
 constexpr wchar_t kSecondaryTaskbarClass[] = L"Shell_SecondaryTrayWnd";
@@ -56,7 +60,7 @@ TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarC
     // Run as administrator, the program still hears the user's shell.
     allowMessageFromBelow(hwnd(), taskbarCreated_);
     poll_ = std::make_unique<Timer>(*this, TimerDesign{kUnheardPollMs, true, kUnheardPollMs});
-    poll_->onTick = [this] { look(); };
+    poll_->onTick = [this] { look(true); };
     // Any program's window coming to the front may cover a floating face, or leave full screen.
     foreground_ = std::make_unique<WinEventHook>(0, EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND,
                                                  [this](DWORD e, HWND w, LONG o, LONG c) { heard(e, w, o, c, false); });
@@ -65,8 +69,11 @@ TaskbarWatch::TaskbarWatch() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarC
 
 TaskbarWatch::~TaskbarWatch() = default;
 
-void TaskbarWatch::look() {
+void TaskbarWatch::look(bool polled) {
     if (onPoll) onPoll();
+    const auto now = std::chrono::steady_clock::now();
+    if (polled && now < listenedAt_ + kPolledListenMs) return;
+    listenedAt_ = now;
     listenToShell();
 }
 

@@ -10,13 +10,15 @@
 // window of a taskbar the faces depend on has the owner look at once, in the message that
 // follows it. A slow poll remains for what no event tells (a shell that announces nothing, its
 // end): a quarter of a second apart while the shell has never been heard from, a second once it
-// has, each riding another timer's wake-up where one comes soon enough (timer.h). The watch keeps
+// has, each riding another timer's wake-up where one comes soon enough (timer.h); it looks for a
+// new shell to listen to once a second at most, an announcement at once. The watch keeps
 // no window of a face to look at: the owner looks at what it has now, so no order of calls can
 // leave a window unwatched.
 #include "platform/runtime/timer.h"
 #include "platform/runtime/window.h"
 #include "platform/win32/win_event_hook.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,7 +48,8 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void look();
+    // `polled`: the poll's look, which looks for a new shell to listen to only now and then.
+    void look(bool polled = false);
     void listenToShell();
     void heard(DWORD event, HWND window, LONG object, LONG child, bool fromShell);
     bool concerns(HWND window);
@@ -61,6 +64,7 @@ private:
     // Windows of the taskbars seen, so that their destruction is known for theirs.
     std::vector<HWND> followed_;
     bool lookPosted_ = false;
+    std::chrono::steady_clock::time_point listenedAt_{};
 };
 
 }  // namespace platform

@@ -20,9 +20,15 @@ constexpr unsigned kHiddenMayWaitMs = 250;
 // A system timer may come a little before the time asked for, as the clock counts it.
 constexpr milliseconds kEarly{5};
 
-unsigned mayWait(const Timer& t) {
-    const bool shown = t.owner().hwnd() && IsWindowVisible(t.owner().hwnd());
-    return shown ? t.mayWait() : std::max(t.mayWait(), kHiddenMayWaitMs);
+// Shown as far as the program goes: its own windows from the owner up. A window of another
+// program's that holds one (a taskbar holding the face) shows or hides it at its own will and counts
+// as shown; under Wine each look at such a window is a call to the system's server, so this is asked
+// only when the program shows or hides a window of its own (visibilityChanged), not at every wake-up.
+bool shownByProgram(HWND w) {
+    if (!w) return false;
+    for (; w && w != GetDesktopWindow() && Window::fromHandle(w); w = GetAncestor(w, GA_PARENT))
+        if (!(GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE)) return false;
+    return true;
 }
 
 class Carrier;
@@ -39,8 +45,14 @@ public:
     }
     ~Carrier() override { current = nullptr; }
 
-    void add(Timer& t) { timers_.push_back(&t); }
-    void remove(Timer& t) { std::erase(timers_, &t); }
+    void add(Timer& t) { timers_.push_back({&t, shownByProgram(t.owner().hwnd())}); }
+    void remove(Timer& t) {
+        std::erase_if(timers_, [&t](const Entry& e) { return e.timer == &t; });
+    }
+    void visibilityChanged() {
+        for (Entry& e : timers_) e.shown = shownByProgram(e.timer->owner().hwnd());
+        schedule();
+    }
 
     // Set again for what the timers need now; `wokenByTimer`: the system timer has just fired, so
     // it fires again one period on if it is left as it is.
@@ -48,8 +60,8 @@ public:
         if (!hwnd()) return;
         const Clock::time_point now = Clock::now();
         Clock::time_point latest = Clock::time_point::max();
-        for (const Timer* t : timers_)
-            if (t->running()) latest = std::min(latest, t->due() + milliseconds(mayWait(*t)));
+        for (const Entry& e : timers_)
+            if (e.timer->running()) latest = std::min(latest, e.timer->due() + milliseconds(mayWait(e)));
         if (latest == Clock::time_point::max()) {
             KillTimer(hwnd(), kWakeUp);
             armedMs_ = 0;
@@ -78,16 +90,25 @@ private:
     void wake() {
         const Clock::time_point now = Clock::now();
         for (;;) {
-            Timer* next = nullptr;
-            for (Timer* t : timers_)
-                if (t->running() && t->due() <= now + kEarly && (!next || t->due() < next->due())) next = t;
+            const Entry* next = nullptr;
+            for (const Entry& e : timers_)
+                if (e.timer->running() && e.timer->due() <= now + kEarly && (!next || e.timer->due() < next->timer->due()))
+                    next = &e;
             if (!next) break;
-            next->tick(now);
+            next->timer->tick(now, mayWait(*next) > 0);
         }
         schedule(true);
     }
 
-    std::vector<Timer*> timers_;
+    struct Entry {
+        Timer* timer;
+        bool shown;
+    };
+    static unsigned mayWait(const Entry& e) {
+        return e.shown ? e.timer->mayWait() : std::max(e.timer->mayWait(), kHiddenMayWaitMs);
+    }
+
+    std::vector<Entry> timers_;
     UINT armedMs_ = 0;
 };
 
@@ -128,12 +149,13 @@ void Timer::setMayWait(unsigned milliseconds) {
     carrier().schedule();
 }
 
-void Timer::visibilityChanged() { carrier().schedule(); }
+void Timer::visibilityChanged() { carrier().visibilityChanged(); }
 
-void Timer::tick(Clock::time_point now) {
+void Timer::tick(Clock::time_point now, bool mayWait) {
     const milliseconds period(interval_);
-    // Late ticks are not made up for.
-    due_ = due_ + period > now ? due_ + period : now + period;
+    // Late ticks are not made up for. One that may wait keeps no beat of its own: its period
+    // counts from the wake-up it rode, or it would fall due alone just before the next one.
+    due_ = !mayWait && due_ + period > now ? due_ + period : now + period;
     // A timer whose window went (with another program's) ticks no more.
     if (!owner_.hwnd()) return;
     runEvent([this] { if (onTick) onTick(); });

@@ -63,6 +63,15 @@ std::vector<Window*>& pendingWindows() {
 }
 bool settleQueued = false;
 
+// `w` is `top` or inside it. Walked up from `w`, which asks the system's server nothing while the
+// windows are the program's own; IsChild asks it for the whole line of parents of a window inside
+// another program's (the face in a taskbar's clock) at every tick.
+bool within(HWND top, HWND w) {
+    for (; w && w != GetDesktopWindow(); w = GetAncestor(w, GA_PARENT))
+        if (w == top) return true;
+    return false;
+}
+
 }  // namespace
 
 Window::~Window() {
@@ -155,7 +164,7 @@ void Window::showPendingDrawing(HWND top) {
     auto& pending = pendingWindows();
     for (;;) {
         auto it = std::find_if(pending.begin(), pending.end(), [top](const Window* w) {
-            return w->hwnd() && (w->hwnd() == top || IsChild(top, w->hwnd()));
+            return within(top, w->hwnd());
         });
         if (it == pending.end()) return;
         Window* w = *it;

@@ -17,9 +17,28 @@ HWND FindWindowExA(HWND parent, HWND after, const char* className) {
 }
 HWND SetParent(HWND child, HWND newParent) { return ::SetParent(child, newParent); }
 
+// The pointer moves with input only: its place is asked again once input came after the last
+// look (a look within the same tick of the clock as the input may have missed a later input of that
+// tick). Under Wine the place is several calls to the system's server and one to the X server; the
+// time of the last input one call, so the hidden menu's test of every tick costs little.
 BOOL GetCursorPos(POINT& point) {
     if (fixedCursor()) { point = *fixedCursor(); return TRUE; }
-    return ::GetCursorPos(&point);
+    static struct {
+        bool known = false;
+        DWORD input = 0;
+        DWORD lookedAt = 0;
+        POINT point{};
+    } last;
+    LASTINPUTINFO input{sizeof(input)};
+    const bool inputKnown = GetLastInputInfo(&input) != FALSE;
+    const DWORD now = GetTickCount();
+    if (inputKnown && last.known && input.dwTime == last.input && last.lookedAt != last.input) {
+        point = last.point;
+        return TRUE;
+    }
+    const BOOL got = ::GetCursorPos(&point);
+    last = {inputKnown && got, input.dwTime, now, point};
+    return got;
 }
 void setCursorPosForTest(std::optional<POINT> point) { fixedCursor() = point; }
 

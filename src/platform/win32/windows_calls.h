@@ -14,7 +14,8 @@ HWND FindWindowExA(HWND parent, const char* className);
 // the top-level windows in z-order.
 HWND FindWindowExA(HWND parent, HWND after, const char* className);
 HWND SetParent(HWND child, HWND newParent);
-// The pointer position in screen pixels; a test can fix it.
+// The pointer position in screen pixels, asked of the system again only after input; a test can fix
+// it.
 BOOL GetCursorPos(POINT& point);
 BOOL GetWindowRect(HWND hwnd, RECT& rect);
 LONG GetWindowLongW(HWND hwnd, int index);

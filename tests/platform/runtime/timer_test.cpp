@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// What ticked, in order.
+// What ticked, in order, and the time of the message each tick came in: the ticks of one wake-up
+// share it.
 std::string ticks;
+std::vector<LONG> wakeUps;
 
 // A form with one timer, which notes its letter at each tick.
 template <char Letter, unsigned PeriodMs>
@@ -34,13 +37,18 @@ protected:
     }
     void createControls() override {
         timer = std::make_unique<platform::Timer>(*this, platform::TimerDesign{PeriodMs, true});
-        timer->onTick = [] { ticks += Letter; };
+        timer->onTick = [] {
+            ticks += Letter;
+            wakeUps.push_back(GetMessageTime());
+        };
     }
 };
 
 // The face's tick, and a hidden menu's pointer test.
 platform::FormInstance<TickingForm<'T', 300>> shownForm;
 platform::FormInstance<TickingForm<'h', 100>> hiddenForm;
+// A hidden watch's poll, a little faster than the face's tick.
+platform::FormInstance<TickingForm<'p', 260>> pollForm;
 
 size_t count(char letter) { return static_cast<size_t>(std::count(ticks.begin(), ticks.end(), letter)); }
 
@@ -49,7 +57,9 @@ protected:
     void TearDown() override {
         shownForm.unload();
         hiddenForm.unload();
+        pollForm.unload();
         ticks.clear();
+        wakeUps.clear();
     }
 };
 
@@ -67,6 +77,23 @@ TEST_F(Timers, AHiddenFormsTimerRidesTheWakeUpOfAShownOne) {
     ticks.clear();
     ASSERT_TRUE(testing_support::pumpUntil([] { return count('T') >= 3; }, testing_support::kWaitBoundMs));
     EXPECT_NE(ticks.find("hh"), std::string::npos) << ticks;
+}
+
+// Each of its ticks rides one of the shown form's: one that kept a beat of its own would fall due
+// alone, just before the shown one's next tick, every few of them.
+TEST_F(Timers, AHiddenFormsTimerNeverWakesTheProgramAloneBesideAShownOne) {
+    shownForm().show();
+    pollForm();
+    ASSERT_TRUE(testing_support::pumpUntil([] { return count('T') >= 12; }, testing_support::kWaitBoundMs));
+    std::set<LONG> shownWakeUps;
+    for (size_t i = 0; i < ticks.size(); ++i)
+        if (ticks[i] == 'T') shownWakeUps.insert(wakeUps[i]);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        if (ticks[i] == 'p') {
+            EXPECT_EQ(shownWakeUps.count(wakeUps[i]), 1u) << "tick " << i << " of " << ticks;
+        }
+    }
+    EXPECT_GE(count('p'), 8u) << ticks;
 }
 
 // Nothing else wakes the program: the hidden form's timer ticks at the end of its wait.
