@@ -86,10 +86,15 @@ protected:
     }
 
 private:
-    // Every timer that is due, the earliest first; a tick may make or end timers.
+    // Every timer that is due, the earliest first, once some timer may wait no longer: a system
+    // timer that comes early (it keeps its own beat while it is left running) runs none, so that
+    // one that may wait never ticks alone. A tick may make or end timers.
     void wake() {
         const Clock::time_point now = Clock::now();
-        for (;;) {
+        const bool waitOver = std::any_of(timers_.begin(), timers_.end(), [&](const Entry& e) {
+            return e.timer->running() && e.timer->due() + milliseconds(mayWait(e)) <= now + kEarly;
+        });
+        while (waitOver) {
             const Entry* next = nullptr;
             for (const Entry& e : timers_)
                 if (e.timer->running() && e.timer->due() <= now + kEarly && (!next || e.timer->due() < next->timer->due()))
@@ -153,9 +158,10 @@ void Timer::visibilityChanged() { carrier().visibilityChanged(); }
 
 void Timer::tick(Clock::time_point now, bool mayWait) {
     const milliseconds period(interval_);
-    // Late ticks are not made up for. One that may wait keeps no beat of its own: its period
-    // counts from the wake-up it rode, or it would fall due alone just before the next one.
-    due_ = !mayWait && due_ + period > now ? due_ + period : now + period;
+    // Late ticks are not made up for, nor ticked twice in one wake-up. One that may wait keeps no
+    // beat of its own: its period counts from the wake-up it rode, or it would fall due alone just
+    // before the next one.
+    due_ = !mayWait && due_ + period > now + kEarly ? due_ + period : now + period;
     // A timer whose window went (with another program's) ticks no more.
     if (!owner_.hwnd()) return;
     runEvent([this] { if (onTick) onTick(); });
