@@ -19,7 +19,8 @@ DWORD processOf(HWND w) {
 // window covers it too where the taskbar hides itself: as the shell does, a window that is zoomed
 // or has a caption or a sizing frame is no full-screen one.
 bool fullScreenOfAnotherProgram(HWND front, HWND form, DWORD anchorProcess) {
-    if (!front || front == GetShellWindow()) return false;
+    // Nothing else active: the desktop (Wine's explorer makes it the foreground window then).
+    if (!front || front == GetShellWindow() || front == GetDesktopWindow()) return false;
     const LONG style = GetWindowLongW(front, GWL_STYLE);
     if (IsZoomed(front) || (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME)) return false;
     const DWORD process = processOf(front);

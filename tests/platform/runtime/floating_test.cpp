@@ -171,6 +171,20 @@ TEST_F(Floating, BackAboveTheTaskbarWhenItComesToTheFront) {
     EXPECT_TRUE(above(face(), bar->tray)) << "back above without the taskbar becoming active";
 }
 
+// With nothing else active, Wine's explorer makes its desktop window the foreground one: it covers
+// the monitor, and it is no full-screen program.
+TEST_F(Floating, TheDesktopInFrontLeavesItAboveTheTaskbar) {
+    SetForegroundWindow(GetDesktopWindow());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return GetForegroundWindow() == GetDesktopWindow(); },
+                                           testing_support::kWaitBoundMs));
+    EXPECT_TRUE(floater().followAnchor());
+    SetWindowPos(bar->tray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(above(bar->tray, face()));
+    EXPECT_TRUE(floater().followAnchor());
+    EXPECT_TRUE(above(face(), bar->tray)) << "back above the taskbar";
+    EXPECT_TRUE(GetWindowLongW(face(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
 TEST_F(Floating, AFullScreenWindowOfThisProgramLeavesItAbove) {
     MONITORINFO m{sizeof(m)};
     GetMonitorInfoW(MonitorFromWindow(face(), MONITOR_DEFAULTTONEAREST), &m);
