@@ -25,7 +25,7 @@ namespace {
 constexpr DWORD kSettleMs = 2000;
 constexpr DWORD kMeasureMs = 6000;
 const wchar_t* const kLayouts[] = {L"none", L"windows10-bottom", L"windows10-top", L"windows10-left",
-                                   L"windows11-21h2", L"windows11-22h2"};
+                                   L"windows11-21h2", L"windows11-22h2", L"windows10-rtl", L"windows11-rtl"};
 
 std::wstring standInPath() { return platform::appFolder() + L"\\..\\tests\\test_e2e\\stand_in_taskbar.exe"; }
 

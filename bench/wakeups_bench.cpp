@@ -26,7 +26,7 @@ namespace {
 constexpr DWORD kSettleMs = 2000;
 constexpr DWORD kMeasureMs = 6000;
 const wchar_t* const kLayouts[] = {L"none", L"windows10-bottom", L"windows10-top", L"windows10-left",
-                                   L"windows11-21h2", L"windows11-22h2"};
+                                   L"windows11-21h2", L"windows11-22h2", L"windows10-rtl", L"windows11-rtl"};
 
 long timerMessages = 0;
 
