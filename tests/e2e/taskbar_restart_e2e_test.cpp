@@ -146,8 +146,6 @@ TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesOntoTheNextTaskbar) {
     expectTopLevelAndDrawn(program, face, l);
     EXPECT_TRUE(program.running());
 
-    expectSecondCopyRefused();
-
     TaskbarProcess next = taskbar(c.tree, c.tree == Tree::Classic ? kOtherClassic : kOtherWindows11,
                                   TaskbarProcess::Announce::Yes);
     ASSERT_NE(next.notify, nullptr) << "the second stand-in taskbar did not come up";
@@ -162,6 +160,8 @@ TEST_P(TaskbarEnds, FaceComesBackTopLevelThenGoesOntoTheNextTaskbar) {
             << testing_support::drawnOnScreen(face).message();
     }
     EXPECT_TRUE(program.running());
+
+    expectSecondCopyRefused();
 
     EXPECT_TRUE(stateOf(program.dataFile(L"Data.dat")) == data) << "Data.dat must not be written";
     EXPECT_TRUE(stateOf(program.dataFile(L"Pic.vmp")) == picture) << "Pic.vmp must not be written";
