@@ -11,10 +11,11 @@
 
 namespace {
 
+// Asked with no room, the call tells the room it needs, its end included.
 std::wstring inSystemFolder(const wchar_t* name) {
-    wchar_t folder[MAX_PATH] = {};
-    const UINT n = GetSystemDirectoryW(folder, MAX_PATH);
-    return n > 0 && n < MAX_PATH ? std::wstring(folder) + L"\\" + name : std::wstring();
+    std::wstring folder(GetSystemDirectoryW(nullptr, 0), L'\0');
+    folder.resize(GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size())));
+    return folder.empty() ? std::wstring() : folder + L"\\" + name;
 }
 
 TEST(CommonControls, AreTheManifestsVersionAlone) {
