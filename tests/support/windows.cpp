@@ -120,8 +120,15 @@ HWND standInWindow(const wchar_t* cls, HWND parent, RECT r, COLORREF background,
     registerClass(cls, background, procedure);
     // The bridge over the whole bar overlaps the notification area.
     const DWORD style = (parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN;
-    return CreateWindowExW(ex | (parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST), cls, L"", style, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND w = CreateWindowExW(ex | (parent ? 0 : WS_EX_TOOLWINDOW | WS_EX_TOPMOST), cls, L"", style, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, parent, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    // Wine hands a window's X requests to the X server when its thread next looks for input, and
+    // the X server stacks windows in the order their requests reach it. Looking now hands them over
+    // before any part of the window can be heard of: a window that another program then raises
+    // above this one is above it on the screen too, as on Windows.
+    if (!parent) MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    return w;
 }
 
 StandInTaskbar::StandInTaskbar(RECT trayPlace, RECT notifyPlace, RECT clockPlace)
