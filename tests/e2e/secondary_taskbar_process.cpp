@@ -9,8 +9,6 @@
 namespace testing_support {
 namespace {
 
-constexpr unsigned kUpTimeout = testing_support::kWaitBoundMs;
-constexpr unsigned kEndTimeout = testing_support::kWaitBoundMs;
 constexpr wchar_t kBarClass[] = L"Shell_SecondaryTrayWnd";
 
 HWND barOf(DWORD pid) {
@@ -32,7 +30,7 @@ bool SecondaryTaskbarProcess::findWindows(HWND old) {
         bar = barOf(process_.pid());
         clock = bar ? FindWindowExW(bar, nullptr, L"ClockButton", nullptr) : nullptr;
         return bar && bar != old && (layout_ == Layout::Windows11 || clock);
-    }, kUpTimeout);
+    }, kWaitBoundMs);
 }
 
 bool SecondaryTaskbarProcess::remake(RECT place) {
@@ -43,7 +41,7 @@ bool SecondaryTaskbarProcess::remake(RECT place) {
 
 bool SecondaryTaskbarProcess::close() {
     PostMessageW(bar, WM_CLOSE, 0, 0);
-    return process_.waitForExit(kEndTimeout).has_value();
+    return process_.waitForExit(kWaitBoundMs).has_value();
 }
 
 }  // namespace testing_support

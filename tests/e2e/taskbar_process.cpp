@@ -8,9 +8,6 @@
 namespace testing_support {
 namespace {
 
-constexpr unsigned kUpTimeout = testing_support::kWaitBoundMs;
-constexpr unsigned kEndTimeout = testing_support::kWaitBoundMs;
-
 std::wstring numbers(const RECT& r) {
     return L" " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +
            L" " + std::to_wstring(r.bottom);
@@ -59,7 +56,7 @@ void TaskbarProcess::run(const std::wstring& arguments, TaskbarTree tree) {
             case TaskbarTree::Decoy: return tray != nullptr;
         }
         return false;
-    }, kUpTimeout);
+    }, kWaitBoundMs);
 }
 
 bool TaskbarProcess::remake() {
@@ -73,37 +70,37 @@ bool TaskbarProcess::remake() {
         clock = notify ? FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr) : nullptr;
         const HWND now = hadClock ? clock : notify;
         return now && now != old && !IsWindow(old);
-    }, kUpTimeout);
+    }, kWaitBoundMs);
 }
 
 bool TaskbarProcess::dropClock() {
     const HWND old = clock;
     PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInClock"), 0, 0);
     clock = nullptr;
-    return pumpUntil([&] { return !IsWindow(old); }, kUpTimeout);
+    return pumpUntil([&] { return !IsWindow(old); }, kWaitBoundMs);
 }
 
 bool TaskbarProcess::makeClock() {
     PostMessageW(tray, RegisterWindowMessageW(L"VesmiraStandInClock"), 1, 0);
     return pumpUntil([&] { return (clock = FindWindowExW(notify, nullptr, L"TrayClockWClass", nullptr)) != nullptr; },
-                     kUpTimeout);
+                     kWaitBoundMs);
 }
 
 bool TaskbarProcess::close() {
     PostMessageW(tray, WM_CLOSE, 0, 0);
-    return process_.waitForExit(kEndTimeout).has_value();
+    return process_.waitForExit(kWaitBoundMs).has_value();
 }
 
 OtherProgram::OtherProgram(RECT place, Topmost topmost, Frame frame) {
     static const wchar_t* const frames[] = {L"", L" captioned", L" framed", L" maximised"};
     process_.start(L"\"" + platform::appFolder() + L"\\other_program.exe\"" + numbers(place) +
                    (topmost == Topmost::Yes ? L" topmost" : L"") + frames[static_cast<int>(frame)]);
-    pumpUntil([&] { return (window = windowOf(process_, L"VesmiraTestOtherProgram")) != nullptr; }, kUpTimeout);
+    pumpUntil([&] { return (window = windowOf(process_, L"VesmiraTestOtherProgram")) != nullptr; }, kWaitBoundMs);
 }
 
 bool OtherProgram::close() {
     PostMessageW(window, WM_CLOSE, 0, 0);
-    return process_.waitForExit(kEndTimeout).has_value();
+    return process_.waitForExit(kWaitBoundMs).has_value();
 }
 
 }  // namespace testing_support
